@@ -1,0 +1,30 @@
+// For test harnesses and fuzz targets only (the programs never call this):
+// once enabled, ending the run unwinds back to the caller as a RunEnded
+// exception instead of ending the process, and shell commands are recorded
+// instead of run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace textio::harness {
+
+struct RunEnded {
+  enum class How { failed, stopped, out_of_memory };
+  How how;
+  int status;
+  std::string message;  // the fatal message ("End of file", ...); empty for a stop
+};
+
+// Turns the hooks on for the rest of the process.
+void enable();
+
+// The shell commands asked for since the last reset, in order.
+const std::vector<std::string>& commands();
+
+// Forgets the recorded commands and disconnects every file unit without
+// writing out its pending output; units 0, 5 and 6 are connected again to
+// the standard descriptors.
+void reset();
+
+}  // namespace textio::harness

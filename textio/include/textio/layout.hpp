@@ -1,0 +1,207 @@
+// Layout: a record layout such as "(g14.4,a,$)", parsed once into a small
+// list of items. Layouts written as string literals at a call are parsed at
+// compile time, so a malformed layout is a build error; Layout::parse gives
+// the same parse at run time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace textio {
+
+enum class ItemKind : std::uint8_t {
+  literal,     // 'text' (a doubled quote inside stands for one quote)
+  record_end,  // /
+  open_end,    // $
+  blanks,      // nX: n blank columns (output); skip n characters (input)
+  text,        // A or Aw
+  integer,     // Iw or Iw.m
+  real,        // Gw.d or Fw.d
+};
+
+struct Item {
+  ItemKind kind{};
+  bool has_width = false;     // A with a width; I/G/F always have one
+  bool doubled_quotes = false;  // literal holds '' pairs to collapse
+  std::uint16_t width = 0;    // w, or n for nX
+  std::uint16_t digits = 0;   // m of Iw.m, d of Gw.d / Fw.d
+  std::uint16_t text_at = 0;  // literal: offset of its text in the source
+  std::uint16_t text_len = 0; // literal: length of its text (quotes still doubled)
+
+  constexpr bool takes_value() const {
+    return kind == ItemKind::text || kind == ItemKind::integer || kind == ItemKind::real;
+  }
+};
+
+class Layout {
+ public:
+  static constexpr std::size_t kMaxItems = 16;
+
+  // Parses a literal layout at compile time; a malformed one does not build.
+  template <std::size_t N>
+  consteval Layout(const char (&source)[N]) : Layout(parse_or_throw(std::string_view(source, N - 1))) {}
+
+  // The same parse at run time; nullopt for a malformed layout.
+  static constexpr std::optional<Layout> parse(std::string_view source) {
+    Layout layout;
+    if (!layout.parse_into(source)) return std::nullopt;
+    return layout;
+  }
+
+  constexpr std::string_view source() const { return source_; }
+  constexpr std::size_t size() const { return count_; }
+  constexpr const Item& operator[](std::size_t i) const { return items_[i]; }
+  constexpr const Item* begin() const { return items_.data(); }
+  constexpr const Item* end() const { return items_.data() + count_; }
+  constexpr std::string_view literal(const Item& item) const {
+    return source_.substr(item.text_at, item.text_len);
+  }
+  constexpr std::size_t value_count() const {
+    std::size_t n = 0;
+    for (const Item& item : *this) n += item.takes_value() ? 1 : 0;
+    return n;
+  }
+
+ private:
+  constexpr Layout() = default;
+
+  static constexpr Layout parse_or_throw(std::string_view source) {
+    Layout layout;
+    if (!layout.parse_into(source)) throw "malformed layout";  // compile-time error
+    return layout;
+  }
+
+  static constexpr bool is_blank(char c) { return c == ' ' || c == '\t'; }
+  static constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+  static constexpr char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+  constexpr bool push(const Item& item) {
+    if (count_ == kMaxItems) return false;
+    items_[count_++] = item;
+    return true;
+  }
+
+  // Reads an unsigned number at pos (blanks skipped); false when none.
+  static constexpr bool number(std::string_view s, std::size_t& pos, std::uint16_t& out) {
+    while (pos < s.size() && is_blank(s[pos])) ++pos;
+    if (pos >= s.size() || !is_digit(s[pos])) return false;
+    unsigned v = 0;
+    while (pos < s.size() && is_digit(s[pos])) {
+      v = v * 10 + static_cast<unsigned>(s[pos] - '0');
+      if (v > 9999) return false;
+      ++pos;
+    }
+    out = static_cast<std::uint16_t>(v);
+    return true;
+  }
+
+  constexpr bool parse_into(std::string_view s) {
+    source_ = s;
+    std::size_t pos = 0;
+    auto skip = [&] { while (pos < s.size() && is_blank(s[pos])) ++pos; };
+    skip();
+    if (pos >= s.size() || s[pos] != '(') return false;
+    ++pos;
+    bool need_separator = false;  // a data item or literal was the last item
+    bool after_comma = false;
+    for (;;) {
+      skip();
+      if (pos >= s.size()) return false;
+      char c = s[pos];
+      if (c == ')') {
+        if (after_comma) return false;  // "(a,)" is malformed
+        ++pos;
+        skip();
+        return pos == s.size();
+      }
+      if (c == ',') {
+        if (after_comma || count_ == 0) return false;
+        after_comma = true;
+        need_separator = false;
+        ++pos;
+        continue;
+      }
+      // "/" and "$" may follow an item without a comma, as in (1x/).
+      if (need_separator && c != '/' && c != '$') return false;
+      Item item;
+      if (c == '\'' || c == '"') {
+        char quote = c;
+        ++pos;
+        std::size_t start = pos;
+        for (;;) {
+          if (pos >= s.size()) return false;
+          if (s[pos] == quote) {
+            if (pos + 1 < s.size() && s[pos + 1] == quote) {
+              item.doubled_quotes = true;
+              pos += 2;
+              continue;
+            }
+            break;
+          }
+          ++pos;
+        }
+        item.kind = ItemKind::literal;
+        if (start > 0xFFFF || pos - start > 0xFFFF) return false;
+        item.text_at = static_cast<std::uint16_t>(start);
+        item.text_len = static_cast<std::uint16_t>(pos - start);
+        ++pos;
+      } else if (c == '/') {
+        item.kind = ItemKind::record_end;
+        ++pos;
+      } else if (c == '$') {
+        item.kind = ItemKind::open_end;
+        ++pos;
+      } else if (is_digit(c)) {
+        std::uint16_t n = 0;
+        if (!number(s, pos, n) || n == 0) return false;
+        skip();
+        if (pos >= s.size() || lower(s[pos]) != 'x') return false;
+        ++pos;
+        item.kind = ItemKind::blanks;
+        item.width = n;
+      } else {
+        char letter = lower(c);
+        ++pos;
+        if (letter == 'x') {
+          item.kind = ItemKind::blanks;
+          item.width = 1;
+        } else if (letter == 'a') {
+          item.kind = ItemKind::text;
+          std::size_t save = pos;
+          if (number(s, pos, item.width)) {
+            if (item.width == 0) return false;
+            item.has_width = true;
+          } else {
+            pos = save;
+          }
+        } else if (letter == 'i' || letter == 'g' || letter == 'f') {
+          item.kind = letter == 'i' ? ItemKind::integer : ItemKind::real;
+          item.has_width = true;
+          if (!number(s, pos, item.width) || item.width == 0 || item.width > 64) return false;
+          skip();
+          if (pos < s.size() && s[pos] == '.') {
+            ++pos;
+            if (!number(s, pos, item.digits)) return false;
+          } else if (letter != 'i') {
+            return false;  // Gw.d and Fw.d need their d
+          }
+          if (letter == 'i' && item.digits > item.width) return false;
+          if (letter == 'g' && (item.digits == 0 || item.digits > 9)) return false;
+        } else {
+          return false;
+        }
+      }
+      if (!push(item)) return false;
+      need_separator = !(item.kind == ItemKind::record_end || item.kind == ItemKind::open_end);
+      after_comma = false;
+    }
+  }
+
+  std::string_view source_{};
+  std::array<Item, kMaxItems> items_{};
+  std::size_t count_ = 0;
+};
+
+}  // namespace textio

@@ -1,0 +1,32 @@
+// Writing diagnostics straight to descriptor 2, and the call listing that
+// follows a fatal error.
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "unit.hpp"
+
+namespace textio::detail {
+
+void write_stderr(std::string_view text) {
+  const char* data = text.data();
+  std::size_t size = text.size();
+  while (size > 0) {
+    ssize_t n = ::write(2, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;  // nowhere left to report to
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+void write_call_listing() {
+  void* frames[64];
+  int depth = backtrace(frames, 64);
+  backtrace_symbols_fd(frames, depth, 2);
+}
+
+}  // namespace textio::detail

@@ -1,0 +1,92 @@
+// The fatal-signal report: the signal's name and description and a call
+// listing on standard error, then the signal's default action, so that the
+// process ends by the same signal. Only async-signal-safe calls in the
+// handler; the backtrace facility is primed once at start-up.
+#include <execinfo.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+
+#include "unit.hpp"
+
+namespace textio::detail {
+namespace {
+
+struct Reported {
+  int number;
+  const char* text;  // "SIGxxx: description."
+};
+
+constexpr Reported kReported[] = {
+    {SIGQUIT, "SIGQUIT: Terminal quit signal."},
+    {SIGILL, "SIGILL: Illegal instruction."},
+    {SIGTRAP, "SIGTRAP: Trace/breakpoint trap."},
+    {SIGABRT, "SIGABRT: Process abort signal."},
+    {SIGFPE, "SIGFPE: Floating-point exception - erroneous arithmetic operation."},
+    {SIGBUS, "SIGBUS: Access to an undefined portion of a memory object."},
+    {SIGSEGV, "SIGSEGV: Segmentation fault - invalid memory reference."},
+    {SIGSYS, "SIGSYS: Bad system call."},
+    {SIGXCPU, "SIGXCPU: CPU time limit exceeded."},
+    {SIGXFSZ, "SIGXFSZ: File size limit exceeded."},
+};
+
+void put(const char* text) { write_stderr(std::string_view(text, std::strlen(text))); }
+
+void report_signal(int number) {
+  const char* text = nullptr;
+  for (const Reported& r : kReported) {
+    if (r.number == number) text = r.text;
+  }
+  put("\nProgram received signal ");
+  if (text != nullptr) {
+    put(text);
+  } else {
+    char digits[16];
+    int n = 0;
+    unsigned v = static_cast<unsigned>(number);
+    do {
+      digits[n++] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v != 0 && n < 15);
+    char out[17];
+    for (int i = 0; i < n; ++i) out[i] = digits[n - 1 - i];
+    out[n] = '.';
+    out[n + 1] = '\0';
+    put(out);
+  }
+  put("\n\nBacktrace for this error:\n");
+  write_call_listing();
+}
+
+extern "C" void on_fatal_signal(int number) {
+  report_signal(number);
+  signal(number, SIG_DFL);
+  raise(number);
+}
+
+}  // namespace
+
+void install_fatal_signal_report() {
+  // Prime the backtrace facility: its first use may load libraries and
+  // allocate, which a signal handler must not do.
+  void* frame[1];
+  backtrace(frame, 1);
+
+  // A stack of its own, so that a stack overflow can still be reported.
+  static constexpr std::size_t kStack = 64 * 1024;
+  static std::unique_ptr<char[]> alt_stack = std::make_unique<char[]>(kStack);
+  stack_t stack{};
+  stack.ss_sp = alt_stack.get();
+  stack.ss_size = kStack;
+  sigaltstack(&stack, nullptr);
+
+  struct sigaction action {};
+  action.sa_handler = on_fatal_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_ONSTACK | SA_NODEFER;
+  for (const Reported& r : kReported) sigaction(r.number, &action, nullptr);
+}
+
+}  // namespace textio::detail

@@ -1,0 +1,80 @@
+// Opening, checking and closing files on units.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "textio/units.hpp"
+#include "unit.hpp"
+
+namespace textio {
+namespace {
+
+// A name as the system sees it: trailing blanks dropped, cut at a NUL.
+std::string path_of(std::string_view name) {
+  std::string_view t = trimmed(name);
+  std::size_t nul = t.find('\0');
+  if (nul != std::string_view::npos) t = t.substr(0, nul);
+  return std::string(t);
+}
+
+bool same_file(int fd, const std::string& path) {
+  struct stat a {};
+  struct stat b {};
+  return fstat(fd, &a) == 0 && stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+bool file_exists(std::string_view name) {
+  std::string path = path_of(name);
+  if (path.empty()) return false;
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0;
+}
+
+void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Site site) {
+  using namespace detail;
+  std::string path = path_of(name);
+  if (Unit* current = find_unit(number)) {
+    if (current->fd >= 0 && same_file(current->fd, path)) return;
+    remove_unit(number);
+  }
+
+  int create = status == OpenStatus::unknown ? O_CREAT : 0;
+  Access access = Access::read_write;
+  int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | create, 0666);
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    access = Access::read_only;
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == ENOENT)) {
+      access = Access::write_only;
+      fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | create, 0666);
+    }
+  }
+  if (fd < 0) {
+    std::string message = "Cannot open file '" + path + "': " + std::strerror(errno);
+    Unit stand_in;
+    stand_in.number = number;
+    fail_run(message, number > 0 ? &stand_in : nullptr, site);
+  }
+
+  struct stat st {};
+  fstat(fd, &st);
+  Unit unit;
+  unit.number = number;
+  unit.kind = UnitKind::file;
+  unit.name = path;
+  unit.access = access;
+  unit.fd = fd;
+  unit.regular = S_ISREG(st.st_mode);
+  unit.end = (unit.regular && st.st_size > 0) ? EndState::before_end : EndState::at_end;
+  add_unit(std::move(unit));
+}
+
+void close_unit(std::int32_t number, Site) { detail::remove_unit(number); }
+
+}  // namespace textio

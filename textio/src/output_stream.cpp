@@ -1,0 +1,81 @@
+// Handing output to the operating system. A terminal, pipe or device gets
+// every piece at once; a regular file goes through an 8192-byte buffer.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "unit.hpp"
+
+namespace textio::detail {
+namespace {
+
+// Writes all of data, retrying interrupted and partial writes.
+bool write_all(int fd, const char* data, std::size_t size, int& error) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void write_through(Unit& unit, const char* data, std::size_t size) {
+  int error = 0;
+  if (!write_all(unit.fd, data, size, error)) io_failure(unit, error, "write to");
+}
+
+}  // namespace
+
+void flush_stream(Unit& unit) {
+  if (unit.out_used == 0) return;
+  std::size_t used = unit.out_used;
+  unit.out_used = 0;  // gone either way: a failure is reported, not retried
+  write_through(unit, unit.out_buffer.get(), used);
+}
+
+void hand_to_stream(Unit& unit, std::string_view piece) {
+  if (piece.empty()) return;
+  if (!unit.regular) {
+    write_through(unit, piece.data(), piece.size());
+    return;
+  }
+  bool fits = unit.out_used + piece.size() <= kStreamBuffer;
+  if (fits && !(unit.out_used == 0 && piece.size() > kFlushMark)) {
+    std::memcpy(unit.out_buffer.get() + unit.out_used, piece.data(), piece.size());
+    unit.out_used += piece.size();
+    return;
+  }
+  flush_stream(unit);
+  if (piece.size() <= kFlushMark) {
+    std::memcpy(unit.out_buffer.get(), piece.data(), piece.size());
+    unit.out_used = piece.size();
+  } else {
+    write_through(unit, piece.data(), piece.size());
+  }
+}
+
+void end_of_record(Unit& unit) {
+  if (unit.regular && unit.out_used >= kFlushMark) flush_stream(unit);
+}
+
+void cut_after_write(Unit& unit) {
+  if (unit.kind != UnitKind::file || unit.end != EndState::before_end) return;
+  flush_stream(unit);
+  unit.end = EndState::at_end;
+  off_t here = lseek(unit.fd, 0, SEEK_CUR);
+  if (here < 0) return;  // not seekable: nothing to cut
+  while (ftruncate(unit.fd, here) != 0) {
+    if (errno == EINTR) continue;
+    if (errno == EINVAL) break;  // a device or pipe cannot be cut
+    io_failure(unit, errno, "write to");
+    break;
+  }
+}
+
+}  // namespace textio::detail

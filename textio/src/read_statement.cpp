@@ -1,0 +1,227 @@
+// The read statement: fields cut out of one record as the layout directs,
+// then converted into the destinations; the rest of the record is passed
+// over without being stored.
+#include <cerrno>
+#include <cstring>
+
+#include "textio/field_scan.hpp"
+#include "textio/io.hpp"
+#include "unit.hpp"
+
+namespace textio {
+namespace {
+
+using detail::EndState;
+using detail::Unit;
+
+constexpr int kEnd = -1;       // end of input
+constexpr int kLineEnd = -2;   // LF, CR LF or a lone CR
+
+// Takes the characters of one record from a console or file unit.
+class RecordTaker {
+ public:
+  RecordTaker(Unit& unit, const Site& site) : unit_(unit), site_(site) {}
+
+  // The next character of the record, kLineEnd at its line end, kEnd at the
+  // end of input. After a CR the next byte is not waited for: the CR is
+  // remembered, and an LF that begins the next record is dropped.
+  int take() {
+    int c = detail::next_byte(unit_, site_);
+    if (unit_.pending_cr) {
+      unit_.pending_cr = false;
+      if (c == '\n') c = detail::next_byte(unit_, site_);
+    }
+    if (c == kEnd) return kEnd;
+    taken_any_ = true;
+    if (c == '\n') return line_ended(), kLineEnd;
+    if (c == '\r') {
+      unit_.pending_cr = true;
+      return line_ended(), kLineEnd;
+    }
+    return c;
+  }
+
+  bool taken_any() const { return taken_any_; }
+  bool at_line_end() const { return line_end_; }
+
+  // Passes over the rest of the record; false when that met the end of input
+  // before any character of the record was taken.
+  bool pass_over() {
+    if (line_end_) return true;
+    for (;;) {
+      int c = take();
+      if (c == kLineEnd) return true;
+      if (c == kEnd) return taken_any_;
+    }
+  }
+
+ private:
+  void line_ended() { line_end_ = true; }
+
+  Unit& unit_;
+  const Site& site_;
+  bool taken_any_ = false;
+  bool line_end_ = false;
+};
+
+// A field small enough to keep: number fields are at most 64 wide, text
+// fields go straight into their destination.
+struct FieldBuffer {
+  static constexpr std::size_t kMaxFieldChars = 64;
+  char chars[kMaxFieldChars];
+  std::size_t size = 0;
+};
+
+[[noreturn]] void bad_value(const Item& item, const Unit* unit, const Site& site) {
+  detail::fail_run(item.kind == ItemKind::integer ? "Bad value during integer read" : "Bad value during floating point read",
+                   unit, site);
+}
+
+void convert(const Item& item, std::string_view field, const Destination& dest, const Unit* unit,
+             const Site& site) {
+  if (item.kind == ItemKind::integer) {
+    std::int32_t v = 0;
+    ScanStatus s = scan_integer(field, v);
+    if (s == ScanStatus::overflow) detail::fail_run("Value overflowed during integer read", unit, site);
+    if (s != ScanStatus::ok) bad_value(item, unit, site);
+    if (dest.kind == Destination::Kind::integer) {
+      *dest.integer = v;
+    } else if (dest.kind == Destination::Kind::real) {
+      *dest.real = static_cast<float>(v);
+    }
+    return;
+  }
+  float v = 0.0F;
+  if (scan_real(field, item.digits, v) != ScanStatus::ok) bad_value(item, unit, site);
+  if (dest.kind == Destination::Kind::real) {
+    *dest.real = v;
+  } else if (dest.kind == Destination::Kind::integer) {
+    detail::fail_run("Real field read into an integer", unit, site);
+  }
+}
+
+std::size_t field_width(const Item& item, const Destination& dest) {
+  if (item.kind == ItemKind::text && !item.has_width) return dest.text.size();
+  return item.width;
+}
+
+void fill_text(const Destination& dest, std::string_view field) {
+  if (dest.kind == Destination::Kind::text) assign(dest.text, field);
+}
+
+}  // namespace
+
+ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<const Destination> dests,
+                          bool end_handler) {
+  using namespace detail;
+  Unit* unit = find_unit(number);
+  if (unit == nullptr) fail_run("Unit " + std::to_string(number) + " is not connected", number, at.site);
+  if (unit->access == Access::write_only) fail_run("Cannot read from file opened for WRITE", unit, at.site);
+  if (unit->end == EndState::past_end) {
+    fail_run("Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE", unit,
+             at.site);
+  }
+  RecordTaker taker(*unit, at.site);
+  auto end_of_input = [&]() -> ReadStatus {
+    unit->end = EndState::past_end;
+    if (!end_handler) fail_run("End of file", unit, at.site);
+    return ReadStatus::end_of_file;
+  };
+
+  std::size_t next_dest = 0;
+  for (const Item& item : at.layout) {
+    if (item.kind == ItemKind::blanks) {
+      for (std::size_t i = 0; i < item.width && !taker.at_line_end(); ++i) {
+        int c = taker.take();
+        if (c == kEnd) {
+          if (!taker.taken_any()) return end_of_input();
+          break;
+        }
+      }
+      continue;
+    }
+    if (!item.takes_value()) continue;
+    if (next_dest == dests.size()) break;
+    const Destination& dest = dests[next_dest++];
+    std::size_t width = field_width(item, dest);
+    bool number_field = item.kind != ItemKind::text;
+    FieldBuffer field;
+    std::size_t text_taken = 0;  // text fields go straight into their destination
+    std::span<char> text = dest.kind == Destination::Kind::text ? dest.text : std::span<char>{};
+    for (std::size_t i = 0; i < width && !taker.at_line_end(); ++i) {
+      int c = taker.take();
+      if (c == kEnd) {
+        if (!taker.taken_any()) return end_of_input();
+        break;
+      }
+      if (c == kLineEnd) break;
+      if (number_field) {
+        if (c == ',') break;
+        if (field.size < FieldBuffer::kMaxFieldChars) field.chars[field.size++] = static_cast<char>(c);
+      } else if (text_taken < text.size()) {
+        text[text_taken++] = static_cast<char>(c);
+      }
+    }
+    if (number_field) {
+      convert(item, std::string_view(field.chars, field.size), dest, unit, at.site);
+    } else {
+      for (std::size_t i = text_taken; i < text.size(); ++i) text[i] = ' ';
+    }
+  }
+  if (!taker.pass_over()) return end_of_input();
+  return ReadStatus::done;
+}
+
+void read_statement(std::string_view record, const LayoutAt& at, std::span<const Destination> dests) {
+  std::size_t pos = 0;
+  std::size_t next_dest = 0;
+  for (const Item& item : at.layout) {
+    if (item.kind == ItemKind::blanks) {
+      pos += std::min<std::size_t>(item.width, record.size() - pos);
+      continue;
+    }
+    if (!item.takes_value()) continue;
+    if (next_dest == dests.size()) break;
+    const Destination& dest = dests[next_dest++];
+    std::size_t width = std::min(field_width(item, dest), record.size() - pos);
+    std::string_view field = record.substr(pos, width);
+    pos += width;
+    if (item.kind == ItemKind::text) {
+      fill_text(dest, field);
+    } else {
+      convert(item, field, dest, nullptr, at.site);
+    }
+  }
+}
+
+ReadStatus read_whole_record(std::int32_t number, std::string& line, Site site) {
+  using namespace detail;
+  Unit* unit = find_unit(number);
+  if (unit == nullptr) fail_run("Unit " + std::to_string(number) + " is not connected", number, site);
+  if (unit->access == Access::write_only) fail_run("Cannot read from file opened for WRITE", unit, site);
+  if (unit->end == EndState::past_end) {
+    fail_run("Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE", unit, site);
+  }
+  line.clear();
+  RecordTaker taker(*unit, site);
+  for (;;) {
+    int c = taker.take();
+    if (c == kLineEnd) return ReadStatus::done;
+    if (c == kEnd) {
+      if (taker.taken_any()) return ReadStatus::done;
+      unit->end = EndState::past_end;
+      return ReadStatus::end_of_file;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+float read_real_field(std::string_view field, int implied_decimals, Site site) {
+  float v = 0.0F;
+  if (scan_real(field, implied_decimals, v) != ScanStatus::ok) {
+    detail::fail_run("Bad value during floating point read", nullptr, site);
+  }
+  return v;
+}
+
+}  // namespace textio

@@ -1,0 +1,26 @@
+// Shell commands, run synchronously after all pending output is written.
+#include <cstdlib>
+#include <string>
+
+#include "textio/units.hpp"
+#include "unit.hpp"
+
+namespace textio {
+namespace detail {
+void record_command(std::string command);
+}
+
+void run_shell_command(std::string_view command) {
+  std::string_view text = trimmed(command);
+  std::size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) text = text.substr(0, nul);
+  detail::flush_all_units();
+  if (detail::run_state().harness) {
+    detail::record_command(std::string(text));
+    return;
+  }
+  std::string line(text);
+  [[maybe_unused]] int status = std::system(line.c_str());  // not examined, by design
+}
+
+}  // namespace textio
