@@ -1,0 +1,17 @@
+# The demo: `cmake --workflow --preset demo` builds the programs and then this
+# target, which runs each program on a copy of examples/ in a scratch folder
+# of the build tree, with every answer fed from a file.
+set(DEMO_SCRIPTS "")
+foreach(program colmerge wsspick colplot)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/demo_${program}.cmake)
+  if(TARGET ${program} AND EXISTS ${script})
+    list(APPEND DEMO_SCRIPTS
+      COMMAND ${CMAKE_COMMAND}
+        -DPROGRAM=$<TARGET_FILE:${program}>
+        -DEXAMPLES=${PROJECT_SOURCE_DIR}/examples
+        -DSCRATCH=${PROJECT_BINARY_DIR}/demo/${program}
+        -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+        -P ${script})
+  endif()
+endforeach()
+add_custom_target(demo ${DEMO_SCRIPTS} USES_TERMINAL VERBATIM)
