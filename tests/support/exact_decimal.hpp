@@ -1,0 +1,42 @@
+// Independent references for the output field editors, built on the exact
+// decimal value of a single-precision number. Integer arithmetic only: no
+// floating-point operation, no library number formatting or parsing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace exact {
+
+// The exact value of a finite float's magnitude as 0.D1D2...Dn x 10^point.
+// digits has no leading zero; it is empty for zero. A float has at most 112
+// significant decimal digits (the smallest subnormal has 105).
+struct Decimal {
+  char digits[128];
+  int count = 0;
+  int point = 0;
+};
+
+// bits: the float's bit pattern; the sign bit is ignored. Not for infinities
+// or NaNs.
+Decimal exact_decimal(std::uint32_t bits);
+
+// The digits of round(0.D1D2...Dn x 10^keep), ties to even, without leading
+// zeros (empty for zero).
+std::string round_to_integer(const Decimal& value, int keep);
+
+// Band limits of the generalised real field for d = 3, 4 and 6 (the fields in
+// use), ascending: the limit below which the exponent form applies, U(0) to
+// U(d-1), and the limit from which the exponent form applies again. Each is
+// the float nearest the shortest decimal that identifies it. Empty for any
+// other d.
+std::span<const float> band_limits(int d);
+
+// Gw.d of x, any w, d = 3, 4 or 6 (an empty string for other d).
+std::string reference_general(float x, int w, int d);
+
+// Iw.m of v (m = 0 or 1 for a plain Iw).
+std::string reference_integer(std::int32_t v, int w, int m);
+
+}  // namespace exact
