@@ -1,0 +1,4 @@
+#include "colmerge/body.hpp"
+#include "textio/units.hpp"
+
+int main(int argc, char** argv) { return textio::run_program(argc, argv, colmerge::run); }

@@ -1,0 +1,47 @@
+#include "colmerge/shell_name.hpp"
+
+#include <string_view>
+
+namespace colmerge {
+namespace {
+
+constexpr bool is_plain(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+         c == '/' || c == '+' || c == '-';
+}
+
+bool needs_quotes(std::string_view name) {
+  if (name.empty()) return true;
+  for (char c : name) {
+    if (!is_plain(c)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ShellName shell_name(const Name& name) {
+  std::string_view text = name.trimmed();
+  text = text.substr(0, text.find('\0'));
+  ShellName word;
+  if (!needs_quotes(text)) {
+    word.assign(text);
+    return word;
+  }
+  std::size_t at = 0;
+  auto put = [&](std::string_view piece) {
+    for (char c : piece) word[at++] = c;
+  };
+  put("'");
+  for (char c : text) {
+    if (c == '\'') {
+      put("'\\''");
+    } else {
+      word[at++] = c;
+    }
+  }
+  put("'");
+  return word;
+}
+
+}  // namespace colmerge
