@@ -1,0 +1,33 @@
+// The last nine lines of the report, newest first. A ring: each new line is
+// read straight into the slot of the line that falls out, so no line is ever
+// copied from one slot to another.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "textio/fixed_text.hpp"
+
+namespace wsspick {
+
+using ReportLine = textio::FixedText<80>;
+
+class LineHistory {
+ public:
+  static constexpr std::size_t kDepth = 9;
+
+  // The slot the next line is read into: it holds the oldest line, which
+  // leaves the history when advance() makes the new line the current one.
+  ReportLine& incoming() { return lines_[(newest_ + kDepth - 1) % kDepth]; }
+  void advance() { newest_ = (newest_ + kDepth - 1) % kDepth; }
+
+  // The line `back` lines before the current one (0: the current line);
+  // blank where the report has no such line yet.
+  const ReportLine& before(std::size_t back) const { return lines_[(newest_ + back) % kDepth]; }
+
+ private:
+  std::array<ReportLine, kDepth> lines_{};
+  std::size_t newest_ = 0;
+};
+
+}  // namespace wsspick

@@ -1,0 +1,106 @@
+#include "wsspick/report_scan.hpp"
+
+#include "textio/io.hpp"
+#include "textio/units.hpp"
+#include "wsspick/report_keys.hpp"
+#include "wsspick/working_files.hpp"
+
+namespace wsspick {
+namespace {
+
+// Closes the finished block, keeps it as BEST.OUT when it lowered the best,
+// and starts temp.OUT again for the block that begins with this line.
+void start_block(ScanState& state) {
+  textio::close_unit(kBlockUnit);
+  if (state.block_holds_new_best) {
+    copy_block_to_best();
+    state.block_holds_new_best = false;
+  }
+  textio::open_unit(kBlockUnit, kBlockFile, textio::OpenStatus::unknown);
+}
+
+[[noreturn]] void stop_not_normal_fit(std::string_view given_name) {
+  textio::write_layout(kConsoleOut,
+                       "(1x,'This file, ',a,'.OUT, does not appear to have resulted from a normal fit',/)",
+                       textio::trimmed(given_name));
+  textio::stop_run(1);
+}
+
+// The fit is numbered by its place in the report; past 999 the fields of
+// its number show asterisks.
+std::int32_t fit_number(const ScanState& state) { return static_cast<std::int32_t>(state.fit_wss.size()); }
+
+void record_fit(ScanState& state, std::string_view given_name) {
+  const ReportLine& wss_line = state.history.before(kWssLineBack);
+  if (!contains(wss_line, kWssLineText)) stop_not_normal_fit(given_name);
+  state.excerpt = ExcerptStep::header;
+  // The WSS stands in columns 14 to 27. A gW.0 and an fW.0 field read alike;
+  // textio's layout parser refuses a G item with 0 digits, so the F form is used.
+  float wss = 0.0F;
+  textio::read_record(wss_line, "(13x,f14.0)", wss);
+  if (wss < state.best_wss) {
+    state.best_wss = wss;
+    state.block_holds_new_best = true;
+  }
+  state.fit_wss.push_back(wss);
+  state.last_wss = wss;
+  // "*" on every fit from the one that lowered the best to the end of its block.
+  if (state.block_holds_new_best) {
+    textio::write_layout(kConsoleOut, "(1x,'The WSS(',i3,'*) is ',g14.6,',',g14.6)", fit_number(state), wss,
+                         state.best_wss);
+  } else {
+    textio::write_layout(kConsoleOut, "(1x,'The WSS(',i3,' ) is ',g14.6,',',g14.6)", fit_number(state), wss,
+                         state.best_wss);
+  }
+}
+
+// One step of the excerpt per line; a step that moves on does not also run
+// the next one.
+void copy_excerpt_line(ScanState& state, const ReportLine& line) {
+  switch (state.excerpt) {
+    case ExcerptStep::idle:
+      return;
+    case ExcerptStep::header:
+      textio::write_layout(kExcerptUnit, "(a,' (',i3.3,') WSS =',g14.6)", line.trimmed(), fit_number(state),
+                           state.last_wss);
+      state.excerpt = ExcerptStep::fixed_line_1;
+      return;
+    case ExcerptStep::fixed_line_1:
+    case ExcerptStep::fixed_line_2:
+    case ExcerptStep::fixed_line_3:
+    case ExcerptStep::fixed_line_4:
+      textio::write_layout(kExcerptUnit, "(a38)", line);
+      state.excerpt = static_cast<ExcerptStep>(static_cast<int>(state.excerpt) + 1);
+      return;
+    case ExcerptStep::while_bracket:
+      textio::write_layout(kExcerptUnit, "(a38)", line);
+      if (!contains(line, ")")) state.excerpt = ExcerptStep::idle;
+      return;
+  }
+}
+
+// The two statements every line goes through take their layouts built once,
+// by reference: the templates of io.hpp would build a layout at each call.
+constexpr textio::LayoutAt kReadLine("(a)");
+constexpr textio::LayoutAt kCopyLine("(a)");
+
+}  // namespace
+
+void scan_report(std::int32_t report_unit, ScanState& state, std::string_view given_name) {
+  for (;;) {
+    const textio::Destination incoming(state.history.incoming());
+    if (textio::read_statement(report_unit, kReadLine, {&incoming, 1}, true) == textio::ReadStatus::end_of_file) {
+      return;
+    }
+    state.history.advance();
+    const ReportLine& line = state.history.before(0);
+    const LineKeys keys = find_line_keys(line);
+    if (keys.block_key && !contains(state.history.before(2), kCancelKey)) start_block(state);
+    const textio::Value copied(line);
+    textio::write_statement(kBlockUnit, kCopyLine, {&copied, 1});
+    if (keys.parameter_key) record_fit(state, given_name);
+    copy_excerpt_line(state, line);
+  }
+}
+
+}  // namespace wsspick

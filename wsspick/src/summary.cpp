@@ -1,0 +1,27 @@
+#include "wsspick/summary.hpp"
+
+#include "textio/io.hpp"
+#include "textio/units.hpp"
+#include "wsspick/band_count.hpp"
+#include "wsspick/working_files.hpp"
+
+namespace wsspick {
+
+void finish_run(std::int32_t report_unit, const ScanState& state, float percent) {
+  textio::close_unit(report_unit);
+  textio::close_unit(kBlockUnit);
+  textio::close_unit(kExcerptUnit);
+  if (state.block_holds_new_best) copy_block_to_best();
+
+  const std::int32_t within = count_within_band(state.fit_wss, state.best_wss, percent);
+  textio::write_layout(kConsoleOut, "(/,1x,'WSS within ',g10.3,'% of best ',i5)", percent, within);
+
+  textio::run_shell_command(textio::FixedText<64>("rm temp.OUT"));
+  textio::run_shell_command(textio::FixedText<64>("bbedit BEST.OUT"));
+
+  textio::write_layout(kConsoleOut, "(/,1x,'Press return to finish')");
+  ReportLine reply;
+  textio::read_record(kConsoleIn, "(a)", reply);
+}
+
+}  // namespace wsspick
