@@ -1,0 +1,28 @@
+// colplot TABLE [-o FILE] | --help | --version
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "colplot/failure.hpp"
+
+namespace colplot {
+
+// A command line colplot cannot make sense of; main adds a pointer to --help.
+class UsageError : public Failure {
+ public:
+  using Failure::Failure;
+};
+
+struct CommandLine {
+  enum class Action { plot, help, version };
+  Action action = Action::plot;
+  std::string table;
+  std::optional<std::string> output;
+};
+
+// Arguments are taken in order: --help or --version ends the parse; "--"
+// makes every later argument a name. Throws UsageError.
+CommandLine parse_command_line(int argc, const char* const* argv);
+
+}  // namespace colplot

@@ -1,0 +1,148 @@
+#include "colplot/axis_ticks.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
+
+namespace colplot {
+namespace {
+
+constexpr std::int64_t kMantissas[] = {1, 2, 5};
+
+std::string decimal_digits(std::int64_t n) {
+  char text[24];
+  const auto result = std::to_chars(text, text + sizeof text, n);
+  return std::string(text, result.ptr);
+}
+
+// The double nearest to n × 10^exponent, correctly rounded from the decimal.
+double decimal_value(std::int64_t n, int exponent) {
+  const std::string text = decimal_digits(n) + "e" + decimal_digits(exponent);
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+constexpr double kFloatMax = std::numeric_limits<float>::max();
+
+// The gap between neighbouring single-precision numbers at magnitude m
+// (infinite at the end of their range).
+double float_spacing(double m) {
+  if (m >= kFloatMax) return std::numeric_limits<double>::infinity();
+  const auto f = static_cast<float>(m);
+  return static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity())) - static_cast<double>(f);
+}
+
+// When the step is no finer than single precision at the data's magnitude,
+// ticks and data are compared as single-precision numbers, since the data
+// are; otherwise, and beyond that range (where a band edge can lie), as
+// doubles.
+bool at_most(double a, double b, bool as_floats) {
+  if (as_floats && std::fabs(a) <= kFloatMax && std::fabs(b) <= kFloatMax) {
+    return static_cast<float>(a) <= static_cast<float>(b);
+  }
+  return a <= b;
+}
+
+struct Grid {
+  std::int64_t mantissa;
+  int exponent;
+  std::int64_t first;  // ticks are first × step ... last × step
+  std::int64_t last;
+  double tick(std::int64_t m) const { return decimal_value(m * mantissa, exponent); }
+};
+
+Grid fit_grid(std::int64_t mantissa, int exponent, double low, double high) {
+  Grid grid{mantissa, exponent, 0, 0};
+  const double step = decimal_value(mantissa, exponent);
+  const bool as_floats = step >= float_spacing(std::max(std::fabs(low), std::fabs(high)));
+  grid.first = static_cast<std::int64_t>(std::floor(low / step));
+  while (!at_most(grid.tick(grid.first), low, as_floats)) --grid.first;
+  while (at_most(grid.tick(grid.first + 1), low, as_floats)) ++grid.first;
+  grid.last = static_cast<std::int64_t>(std::ceil(high / step));
+  while (!at_most(high, grid.tick(grid.last), as_floats)) ++grid.last;
+  while (at_most(high, grid.tick(grid.last - 1), as_floats)) --grid.last;
+  return grid;
+}
+
+// From a step well below the span's seventh upwards, the first step that
+// needs at most kMaxIntervals intervals; every smaller step needs more, so
+// where the search starts does not change the result.
+Grid choose_grid(double low, double high) {
+  const int start = static_cast<int>(std::floor(std::log10((high - low) / kMaxIntervals))) - 1;
+  for (int exponent = start;; ++exponent) {
+    for (const std::int64_t mantissa : kMantissas) {
+      const Grid grid = fit_grid(mantissa, exponent, low, high);
+      if (grid.last > grid.first && grid.last - grid.first <= kMaxIntervals) return grid;
+    }
+  }
+}
+
+std::size_t longest(const std::vector<std::string>& labels) {
+  std::size_t n = 0;
+  for (const auto& label : labels) n = std::max(n, label.size());
+  return n;
+}
+
+}  // namespace
+
+std::string plain_label(std::int64_t n, int exponent) {
+  if (n == 0) return "0";
+  const std::string sign = n < 0 ? "-" : "";
+  std::string digits = decimal_digits(n < 0 ? -n : n);
+  if (exponent >= 0) return sign + digits + std::string(static_cast<std::size_t>(exponent), '0');
+  const auto decimals = static_cast<std::size_t>(-exponent);
+  if (digits.size() <= decimals) digits.insert(0, decimals - digits.size() + 1, '0');
+  digits.insert(digits.size() - decimals, ".");
+  digits.erase(digits.find_last_not_of('0') + 1);
+  if (digits.back() == '.') digits.pop_back();
+  return sign + digits;
+}
+
+std::string exponent_label(std::int64_t n, int exponent) {
+  if (n == 0) return "0";
+  const std::string sign = n < 0 ? "-" : "";
+  std::string digits = decimal_digits(n < 0 ? -n : n);
+  const std::size_t kept = digits.find_last_not_of('0') + 1;
+  const int power = exponent + static_cast<int>(digits.size()) - 1;
+  digits.erase(kept);
+  if (digits.size() > 1) digits.insert(1, ".");
+  return sign + digits + "e" + decimal_digits(power);
+}
+
+std::size_t Axis::longest_label() const {
+  std::size_t n = 0;
+  for (const auto& tick : ticks) n = std::max(n, tick.label.size());
+  return n;
+}
+
+Axis make_axis(Extent extent) {
+  if (extent.empty()) extent = Extent{0.0, 0.0};
+  if (extent.low == extent.high) {
+    constexpr double kExactLimit = 0x1p40;
+    const double v = extent.low;
+    const double pad = std::fabs(v) <= kExactLimit ? 1.0 : std::fabs(v) * 0x1p-40;
+    extent = Extent{v - pad, v + pad};
+  }
+  const Grid grid = choose_grid(extent.low, extent.high);
+  std::vector<std::string> plain;
+  std::vector<std::string> scientific;
+  for (std::int64_t m = grid.first; m <= grid.last; ++m) {
+    plain.push_back(plain_label(m * grid.mantissa, grid.exponent));
+    scientific.push_back(exponent_label(m * grid.mantissa, grid.exponent));
+  }
+  const bool use_plain = longest(plain) <= longest(scientific) + 3;
+  Axis axis;
+  axis.low = grid.tick(grid.first);
+  axis.high = grid.tick(grid.last);
+  for (std::int64_t m = grid.first; m <= grid.last; ++m) {
+    const auto i = static_cast<std::size_t>(m - grid.first);
+    axis.ticks.push_back(Tick{grid.tick(m), use_plain ? plain[i] : scientific[i]});
+  }
+  return axis;
+}
+
+}  // namespace colplot
