@@ -1,0 +1,43 @@
+# Demo of colmerge, run as `cmake -P` by the demo target with
+#   -DPROGRAM=<colmerge> -DEXAMPLES=<examples/> -DSCRATCH=<folder> -DSOURCE_DIR=<tree>
+# It merges the example series examples/peak0001.DAT .. peak0004.DAT (a noisy
+# peak measured four times) in an emptied scratch folder, every answer read
+# from a file: the first name, the number of files, and 0 at the editor
+# prompt. No editor or display is reachable from the run.
+foreach(var PROGRAM EXAMPLES SCRATCH)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "demo_colmerge: -D${var}=... is missing")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${SCRATCH}")
+file(MAKE_DIRECTORY "${SCRATCH}")
+file(GLOB series "${EXAMPLES}/peak[0-9][0-9][0-9][0-9].DAT")
+list(LENGTH series count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "demo_colmerge: no peak*.DAT series in ${EXAMPLES}")
+endif()
+file(COPY ${series} DESTINATION "${SCRATCH}")
+set(replies "${SCRATCH}/replies.txt")
+file(WRITE "${replies}" "peak0001.DAT\n${count}\n0\n")
+
+message(STATUS "colmerge on ${count} files of examples/, replies: peak0001.DAT, ${count}, 0")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env --unset=VISUAL --unset=EDITOR --unset=DISPLAY --unset=WAYLAND_DISPLAY
+          "${PROGRAM}"
+  WORKING_DIRECTORY "${SCRATCH}"
+  INPUT_FILE "${replies}"
+  RESULT_VARIABLE status)
+# The editor prompt leaves its line open: end it before the table.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "demo_colmerge: colmerge ended with status ${status}")
+endif()
+
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${SCRATCH}/All_peak.txt" "${SCRATCH}/All_peak.csv"
+                RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  message(FATAL_ERROR "demo_colmerge: All_peak.csv is not a copy of All_peak.txt")
+endif()
+message(STATUS "The table ${SCRATCH}/All_peak.txt (tab-separated):")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${SCRATCH}/All_peak.txt")
