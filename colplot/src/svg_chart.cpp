@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kFlushSize = std::size_t{1} << 16;
 constexpr double kBarHalfWidth = 3;
+constexpr double kMarkRadius = 3;  // matches the "l3 -3 3 3 -3 3Z" of a lone point
 constexpr char kSeriesColour[] = "#7d8a99";
 constexpr char kAverageColour[] = "#b8322a";
 constexpr char kBandColour[] = "#e07b53";
@@ -38,6 +39,22 @@ void open_line(std::string& out, double x1, double y1, double x2, double y2) {
   attribute(out, "y1", y1);
   attribute(out, "x2", x2);
   attribute(out, "y2", y2);
+}
+
+// Calls draw(begin, end) for every maximal run of positions where usable_at
+// holds, in order.
+template <typename Usable, typename Draw>
+void for_each_run(std::size_t count, Usable usable_at, Draw draw) {
+  for (std::size_t p = 0; p < count;) {
+    if (!usable_at(p)) {
+      ++p;
+      continue;
+    }
+    std::size_t end = p;
+    while (end < count && usable_at(end)) ++end;
+    draw(p, end);
+    p = end;
+  }
 }
 
 }  // namespace
@@ -86,13 +103,7 @@ void ChartWriter::band(const std::vector<float>& x, const std::vector<float>& av
   auto upper = [&](std::size_t p) { return static_cast<double>(average[p]) + static_cast<double>(std_dev[p]); };
   auto lower = [&](std::size_t p) { return static_cast<double>(average[p]) - static_cast<double>(std_dev[p]); };
   std::string d;
-  for (std::size_t p = 0; p < count;) {
-    if (!in_band(p)) {
-      ++p;
-      continue;
-    }
-    std::size_t end = p;
-    while (end < count && in_band(end)) ++end;
+  for_each_run(count, in_band, [&](std::size_t p, std::size_t end) {
     d += 'M';
     if (end - p == 1) {
       const double centre = frame_.x(x[p]);
@@ -116,25 +127,28 @@ void ChartWriter::band(const std::vector<float>& x, const std::vector<float>& av
       }
     }
     d += 'Z';
-    p = end;
-  }
+  });
   if (!d.empty()) out_ += "<path id=\"band\" d=\"" + d + "\"" + kBandStyle + "/>\n";
   flush_when_full();
 }
 
 void ChartWriter::trace(const std::vector<float>& x, const std::vector<float>& y, std::size_t count) {
-  std::size_t run = 0;
-  for (std::size_t p = 0; p < count; ++p) {
-    if (!usable(x[p]) || !usable(y[p])) {
-      if (run == 1) out_ += "h0";
-      run = 0;
-      continue;
+  auto good = [&](std::size_t p) { return usable(x[p]) && usable(y[p]); };
+  for_each_run(count, good, [&](std::size_t p, std::size_t end) {
+    out_ += 'M';
+    if (end - p == 1) {
+      // A point alone: a small diamond around it.
+      append_number(out_, frame_.x(x[p]) - kMarkRadius);
+      out_ += ' ';
+      append_number(out_, frame_.y(y[p]));
+      out_ += "l3 -3 3 3 -3 3Z";
+      return;
     }
-    out_ += run == 0 ? 'M' : ' ';
-    point(out_, x[p], y[p]);
-    ++run;
-  }
-  if (run == 1) out_ += "h0";
+    for (std::size_t q = p; q < end; ++q) {
+      if (q != p) out_ += ' ';
+      point(out_, x[q], y[q]);
+    }
+  });
 }
 
 void ChartWriter::series_begin() { out_ += std::string("<g id=\"series\"") + kSeriesStyle + ">\n"; }

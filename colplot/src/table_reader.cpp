@@ -19,6 +19,8 @@ constexpr std::size_t kLabelWidth = 10;
 
 bool ends_with_tab(std::string_view text) { return !text.empty() && text.back() == '\t'; }
 
+std::string cells(std::size_t n) { return std::to_string(n) + (n == 1 ? " cell" : " cells"); }
+
 // A cell's text as a message shows it: at most 20 bytes, control bytes as "?".
 std::string shown(std::string_view cell) {
   std::string text(cell.substr(0, 20));
@@ -36,9 +38,9 @@ void TableReader::fail(long line, const std::string& what) const {
   throw Failure(name_ + ": line " + std::to_string(line) + ": " + what);
 }
 
-void TableReader::read_cells(std::string_view text, long line, int first_cell, Row& row) const {
+void TableReader::read_cells(std::string_view text, long line, Row& row) const {
   row.cells.clear();
-  int number = first_cell;
+  int number = 2;  // cell 1 is the label
   for (;;) {
     const auto tab = text.find('\t');
     const std::string_view cell = text.substr(0, tab);
@@ -68,7 +70,7 @@ void TableReader::read_x_row(const Line& line, Row& row) {
   if (text.empty()) {
     row.cells.clear();
   } else {
-    read_cells(text, line.number, 2, row);
+    read_cells(text, line.number, row);
   }
   x_cells_ = row.cells.size() + 2;
 }
@@ -79,7 +81,7 @@ void TableReader::read_series_row(const Line& line, Row& row) {
     fail(line.number, "a series row begins with a 10-character label and a tab");
   }
   text.remove_prefix(kLabelWidth + 1);
-  read_cells(text, line.number, 2, row);
+  read_cells(text, line.number, row);
   if (row.cells.size() < 2) fail(line.number, "a series row ends with its Xmax and Ymax cells; this one has 1 cell");
   row.kind = RowKind::series;
   ++series_;
@@ -94,10 +96,10 @@ void TableReader::read_summary_row(const Line& line, RowKind kind, const char* l
   }
   text.remove_prefix(head.size());
   text.remove_suffix(1);
-  read_cells(text, line.number, 2, row);
+  read_cells(text, line.number, row);
   if (row.cells.size() != x_cells_) {
-    fail(line.number, "the " + std::string(name) + " row has " + std::to_string(row.cells.size()) +
-                          " cells after its label; the X row has " + std::to_string(x_cells_));
+    fail(line.number, "the " + std::string(name) + " row has " + cells(row.cells.size()) +
+                          " after its label; the X row has " + std::to_string(x_cells_));
   }
   row.kind = kind;
 }

@@ -6,9 +6,8 @@
 //
 // Lines are paths with one subpath per run of usable points; a value that
 // is NaN or infinite (in the X row or the row drawn) leaves a gap, and a
-// point alone between gaps is a zero-length subpath, which the round line
-// cap shows as a dot. The band is one filled subpath per run (a bar 6 wide
-// for a run of one point).
+// point alone between gaps is a small diamond, 6 wide, around it. The band
+// is one filled subpath per run (a bar 6 wide for a run of one point).
 #pragma once
 
 #include <functional>

@@ -46,9 +46,8 @@ class TableReader {
   void read_x_row(const Line& line, Row& row);
   void read_series_row(const Line& line, Row& row);
   void read_summary_row(const Line& line, RowKind kind, const char* label, Row& row);
-  // Parses the tab-separated cells of text into row.cells; first_cell is the
-  // number of the first one in the line (cell 1 is the label), for messages.
-  void read_cells(std::string_view text, long line, int first_cell, Row& row) const;
+  // Parses the tab-separated cells that follow a row's label into row.cells.
+  void read_cells(std::string_view text, long line, Row& row) const;
 
   LineSource lines_;
   std::string name_;

@@ -1,0 +1,120 @@
+// Tick choice: a table of extents and the ticks each one gets, worked out by
+// hand (the smallest step of 1, 2 or 5 times a power of ten that covers the
+// extent with at most 7 intervals; labels in the shorter notation).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "colplot/axis_ticks.hpp"
+
+namespace {
+
+using colplot::Axis;
+using colplot::Extent;
+using colplot::make_axis;
+
+struct TickCase {
+  const char* what;
+  Extent extent;
+  std::vector<std::string> labels;
+};
+
+std::vector<std::string> labels_of(const Axis& axis) {
+  std::vector<std::string> labels;
+  for (const auto& tick : axis.ticks) labels.push_back(tick.label);
+  return labels;
+}
+
+const TickCase kCases[] = {
+    {"0 to 1: 0.1 needs 10 steps, 0.2 needs 5", {0.0, 1.0}, {"0", "0.2", "0.4", "0.6", "0.8", "1"}},
+    {"0 to 10", {0.0, 10.0}, {"0", "2", "4", "6", "8", "10"}},
+    {"-3 to 7 widens to -4 and 8", {-3.0, 7.0}, {"-4", "-2", "0", "2", "4", "6", "8"}},
+    {"negative only, 5 apart", {-7.5, -2.5}, {"-8", "-7", "-6", "-5", "-4", "-3", "-2"}},
+    {"equal ends span the value ± 1", {3.0, 3.0}, {"2", "2.5", "3", "3.5", "4"}},
+    {"no value at all spans -1 to 1", Extent{}, {"-1", "-0.5", "0", "0.5", "1"}},
+    // The single-precision 0.1 and 0.3 lie a little above the decimals; the
+    // ticks 0.1 and 0.3 still reach them.
+    {"single-precision 0.1 to 0.3", {double{0.1F}, double{0.3F}}, {"0.1", "0.15", "0.2", "0.25", "0.3"}},
+    {"plain labels 3 longer than exponent ones stay plain",
+     {0.0, 100000.0},
+     {"0", "20000", "40000", "60000", "80000", "100000"}},
+    {"plain labels 5 longer turn to exponents", {0.0, 1e7}, {"0", "2e6", "4e6", "6e6", "8e6", "1e7"}},
+    {"0.00005 is 3 longer than 5e-5: plain",
+     {double{1e-5F}, double{5e-5F}},
+     {"0.00001", "0.00002", "0.00003", "0.00004", "0.00005"}},
+    {"0.000005 is 4 longer than 5e-6: exponents",
+     {double{1e-6F}, double{5e-6F}},
+     {"1e-6", "2e-6", "3e-6", "4e-6", "5e-6"}},
+    // Two neighbouring single-precision numbers: a step finer than single
+    // precision, compared exactly.
+    {"1 and the next single-precision number",
+     {1.0, double{std::nextafter(1.0F, 2.0F)}},
+     {"1", "1.00000002", "1.00000004", "1.00000006", "1.00000008", "1.0000001", "1.00000012"}},
+    {"nearly the whole single-precision range",
+     {double{-3e38F}, double{3e38F}},
+     {"-3e38", "-2e38", "-1e38", "0", "1e38", "2e38", "3e38"}},
+};
+
+TEST(ColplotAxisTicks, RangesGetTheExpectedTicks) {
+  for (const auto& c : kCases) {
+    const Axis axis = make_axis(c.extent);
+    EXPECT_EQ(labels_of(axis), c.labels) << c.what;
+    ASSERT_FALSE(axis.ticks.empty()) << c.what;
+    // Every tick's value is its label read back, and the axis runs from the
+    // first tick to the last.
+    for (const auto& tick : axis.ticks) {
+      EXPECT_EQ(tick.value, std::strtod(tick.label.c_str(), nullptr)) << c.what << ": " << tick.label;
+    }
+    EXPECT_EQ(axis.low, axis.ticks.front().value) << c.what;
+    EXPECT_EQ(axis.high, axis.ticks.back().value) << c.what;
+  }
+}
+
+// Beyond 2^40, ± 1 would be lost in double precision; the axis still spans
+// the value with distinct, increasing ticks.
+TEST(ColplotAxisTicks, EqualEndsOfHugeValuesStillGiveAnAxis) {
+  for (const float v : {1e30F, -3e38F, std::numeric_limits<float>::max()}) {
+    const Axis axis = make_axis(Extent{v, v});
+    ASSERT_GE(axis.ticks.size(), 2U) << v;
+    EXPECT_LE(axis.ticks.size(), 8U) << v;
+    EXPECT_LT(axis.low, double{v}) << v;
+    EXPECT_GT(axis.high, double{v}) << v;
+    for (std::size_t i = 1; i < axis.ticks.size(); ++i) {
+      EXPECT_LT(axis.ticks[i - 1].value, axis.ticks[i].value) << v;
+      EXPECT_NE(axis.ticks[i - 1].label, axis.ticks[i].label) << v;
+    }
+  }
+}
+
+struct LabelCase {
+  std::int64_t n;
+  int exponent;
+  const char* plain;
+  const char* scientific;
+};
+
+const LabelCase kLabels[] = {
+    {0, 5, "0", "0"},
+    {15, -1, "1.5", "1.5e0"},
+    {-15, -1, "-1.5", "-1.5e0"},
+    {100, -2, "1", "1e0"},
+    {5, -3, "0.005", "5e-3"},
+    {12, 3, "12000", "1.2e4"},
+    {15, -8, "0.00000015", "1.5e-7"},
+    {20, 5, "2000000", "2e6"},
+    {-3, 38, "-300000000000000000000000000000000000000", "-3e38"},
+    {100000012, -8, "1.00000012", "1.00000012e0"},
+};
+
+TEST(ColplotAxisTicks, LabelsInBothNotationsAreAsShortAsTheyCanBe) {
+  for (const auto& c : kLabels) {
+    EXPECT_EQ(colplot::plain_label(c.n, c.exponent), c.plain) << c.n << "e" << c.exponent;
+    EXPECT_EQ(colplot::exponent_label(c.n, c.exponent), c.scientific) << c.n << "e" << c.exponent;
+  }
+}
+
+}  // namespace
