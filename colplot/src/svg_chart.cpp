@@ -17,7 +17,7 @@ constexpr char kSeriesColour[] = "#7d8a99";
 constexpr char kAverageColour[] = "#b8322a";
 constexpr char kBandColour[] = "#e07b53";
 constexpr char kSeriesStyle[] =
-    " fill=\"none\" stroke=\"#7d8a99\" stroke-opacity=\"0.55\" stroke-width=\"0.8\""
+    " fill=\"none\" stroke=\"#7d8a99\" stroke-opacity=\"0.7\" stroke-width=\"0.8\""
     " stroke-linejoin=\"round\" stroke-linecap=\"round\"";
 constexpr char kAverageStyle[] =
     " fill=\"none\" stroke=\"#b8322a\" stroke-width=\"2.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
