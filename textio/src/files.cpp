@@ -38,6 +38,7 @@ bool file_exists(std::string_view name) {
 
 void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Site site) {
   using namespace detail;
+  run_state().statement = site;
   std::string path = path_of(name);
   if (Unit* current = find_unit(number)) {
     if (current->fd >= 0 && same_file(current->fd, path)) return;
@@ -56,7 +57,8 @@ void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Si
     }
   }
   if (fd < 0) {
-    std::string message = "Cannot open file '" + path + "': " + std::strerror(errno);
+    const int refusal = errno;  // the last attempt's, before anything can change it
+    std::string message = "Cannot open file '" + path + "': " + std::strerror(refusal);
     Unit stand_in;
     stand_in.number = number;
     fail_run(message, number > 0 ? &stand_in : nullptr, site);
@@ -75,6 +77,9 @@ void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Si
   add_unit(std::move(unit));
 }
 
-void close_unit(std::int32_t number, Site) { detail::remove_unit(number); }
+void close_unit(std::int32_t number, Site site) {
+  detail::run_state().statement = site;
+  detail::remove_unit(number);
+}
 
 }  // namespace textio

@@ -114,6 +114,7 @@ void fill_text(const Destination& dest, std::string_view field) {
 ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<const Destination> dests,
                           bool end_handler) {
   using namespace detail;
+  run_state().statement = at.site;
   Unit* unit = find_unit(number);
   if (unit == nullptr) fail_run("Unit " + std::to_string(number) + " is not connected", number, at.site);
   if (unit->access == Access::write_only) fail_run("Cannot read from file opened for WRITE", unit, at.site);
@@ -196,6 +197,7 @@ void read_statement(std::string_view record, const LayoutAt& at, std::span<const
 
 ReadStatus read_whole_record(std::int32_t number, std::string& line, Site site) {
   using namespace detail;
+  run_state().statement = site;
   Unit* unit = find_unit(number);
   if (unit == nullptr) fail_run("Unit " + std::to_string(number) + " is not connected", number, site);
   if (unit->access == Access::write_only) fail_run("Cannot read from file opened for WRITE", unit, site);

@@ -137,7 +137,7 @@ void io_failure(const Unit& unit, int error, const char* verb) {
     state.ending_status = 2;
     return;
   }
-  fail_run(message, &unit, Site{});
+  fail_run(message, &unit, state.statement);
 }
 
 }  // namespace textio::detail

@@ -86,6 +86,9 @@ struct RunState {
   int ending_status = 0;    // raised to 2 by a failure while ending
   bool failure_reported = false;  // a fatal error has been written already
   bool harness = false;     // test harness hooks are on
+  // Where the statement being carried out stands: the locus of an
+  // operating-system failure met while it writes out pending output.
+  Site statement{};
 };
 RunState& run_state();
 

@@ -10,15 +10,16 @@
 namespace textio {
 namespace {
 
-// Appends the characters of a literal item, a doubled quote as one.
-void append_literal(std::string& out, std::string_view text, bool doubled) {
+// Appends the characters of a literal item, a doubled enclosing quote as
+// one; the other quote character stands as written.
+void append_literal(std::string& out, std::string_view text, bool doubled, char quote) {
   if (!doubled) {
     out.append(text);
     return;
   }
   for (std::size_t i = 0; i < text.size(); ++i) {
     out.push_back(text[i]);
-    if ((text[i] == '\'' || text[i] == '"') && i + 1 < text.size() && text[i + 1] == text[i]) ++i;
+    if (text[i] == quote && i + 1 < text.size() && text[i + 1] == quote) ++i;
   }
 }
 
@@ -88,7 +89,7 @@ bool run_items(std::string& record, const Layout& layout, std::span<const Value>
     record.append(pending_blanks, ' ');
     pending_blanks = 0;
     if (item.kind == ItemKind::literal) {
-      append_literal(record, layout.literal(item), item.doubled_quotes);
+      append_literal(record, layout.literal(item), item.doubled_quotes, layout.quote(item));
     } else {
       append_field(record, item, values[next_value++]);
     }
@@ -103,6 +104,7 @@ bool run_items(std::string& record, const Layout& layout, std::span<const Value>
 
 void write_statement(std::int32_t number, const LayoutAt& at, std::span<const Value> values) {
   using namespace detail;
+  run_state().statement = at.site;
   Unit* unit = find_unit(number);
   if (unit == nullptr) fail_run("Unit " + std::to_string(number) + " is not connected", number, at.site);
   if (unit->access == Access::read_only) fail_run("Cannot write to file opened for READ", unit, at.site);

@@ -58,6 +58,8 @@ class Layout {
   constexpr std::string_view literal(const Item& item) const {
     return source_.substr(item.text_at, item.text_len);
   }
+  // The quote that encloses a literal item: only this one is doubled inside.
+  constexpr char quote(const Item& item) const { return source_[item.text_at - 1]; }
   constexpr std::size_t value_count() const {
     std::size_t n = 0;
     for (const Item& item : *this) n += item.takes_value() ? 1 : 0;
@@ -188,7 +190,8 @@ class Layout {
             return false;  // Gw.d and Fw.d need their d
           }
           if (letter == 'i' && item.digits > item.width) return false;
-          if (letter == 'g' && (item.digits == 0 || item.digits > 9)) return false;
+          // Gw.0 is read by "(13x,g14.0)"; on output it gives asterisks.
+          if (letter == 'g' && item.digits > 9) return false;
         } else {
           return false;
         }

@@ -55,8 +55,9 @@ void close_unit(std::int32_t unit, Site site = Site::here());
 
 // Hands every unit's pending output to the system, then runs the command
 // (trailing blanks dropped, cut at a NUL) through /bin/sh and waits for it.
-// Its status is not examined.
-void run_shell_command(std::string_view command);
+// Its status is not examined. site names the statement in the report of a
+// failure while writing out the pending output.
+void run_shell_command(std::string_view command, Site site = Site::here());
 
 // The orderly stop: reports the raised floating-point flags (invalid,
 // divide-by-zero, overflow, underflow) on standard error, closes every unit
