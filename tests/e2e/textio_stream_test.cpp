@@ -1,0 +1,107 @@
+// When output reaches the operating system, seen from outside while the
+// process waits on a console read: a regular file through its 8192-byte
+// buffer with the 4096-byte rules, a pipe at once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "interactive_process.hpp"
+#include "process.hpp"
+
+namespace {
+
+using testsupport::InteractiveProcess;
+using testsupport::TempDir;
+
+// Operations that write a record of n bytes (line end included) to unit.
+std::vector<std::string> record(const std::string& unit, int n, char c) {
+  return {"write", unit, "(a)", "rep:" + std::to_string(n - 1) + ":" + c};
+}
+
+struct Step {
+  std::vector<std::string> ops;
+  std::uintmax_t size;  // of the output file while the process then waits
+};
+
+// After the step's writes the driver says "waiting N" on standard error and
+// reads a console line (reporting nothing); the file size is taken then.
+std::vector<std::string> script(const std::vector<Step>& steps) {
+  std::vector<std::string> ops;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    ops.insert(ops.end(), steps[i].ops.begin(), steps[i].ops.end());
+    ops.insert(ops.end(), {"write", "0", "(a)", "t:waiting " + std::to_string(i), "wait"});
+  }
+  return ops;
+}
+
+TEST(Stream, RegularFileBufferRules) {
+  for (const std::string unit : {"6", "10"}) {
+    TempDir dir;
+    const auto out = dir / "out.txt";
+    std::vector<std::string> forty;
+    for (int i = 0; i < 40; ++i) {
+      const auto r = record(unit, 100, 'a');
+      forty.insert(forty.end(), r.begin(), r.end());
+    }
+    std::vector<std::string> open_end = {"write", unit, "(a,$)", "rep:4000:d"};
+    std::vector<std::string> prompt = {"write", unit, "('Reply: ',$)"};
+    const std::vector<Step> steps = {
+        {forty, 0},                        // 4000 bytes stay in the buffer
+        {record(unit, 100, 'b'), 4100},    // the record that passes 4096
+        {record(unit, 5000, 'c'), 9100},   // longer than 4096 into an empty buffer: straight out
+        {record(unit, 4000, 'c'), 9100},   // under 4096 at its record end: kept
+        {open_end, 9100},                  // 8000 held: an open record has no record end
+        {record(unit, 500, 'e'), 17100},   // does not fit behind 8000: the buffer goes first
+        {prompt, 17100},                   // nothing is written because of a read
+    };
+    std::vector<std::string> ops = script(steps);
+    if (unit == "10") ops.insert(ops.begin(), {"open", "10", out.string(), "unknown"});
+    InteractiveProcess process(DRIVER_textio_script, ops, dir.path(), unit == "6" ? out : dir / "stdout.txt");
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      ASSERT_TRUE(process.wait_for_err("waiting " + std::to_string(i))) << "unit " << unit << ", step " << i;
+      EXPECT_EQ(std::filesystem::file_size(out), steps[i].size) << "unit " << unit << ", step " << i;
+      process.send("\n");
+    }
+    const auto r = process.finish();
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    std::string all;
+    for (int i = 0; i < 40; ++i) all += std::string(99, 'a') + "\n";
+    all += std::string(99, 'b') + "\n" + std::string(4999, 'c') + "\n" + std::string(3999, 'c') + "\n" +
+           std::string(4000, 'd') + std::string(499, 'e') + "\nReply: ";
+    EXPECT_EQ(testsupport::read_file(out), all) << "unit " << unit;
+  }
+}
+
+// On a pipe a prompt is there before the program waits for the reply.
+TEST(Stream, PipeGetsEveryPromptAtOnce) {
+  TempDir dir;
+  InteractiveProcess process(DRIVER_textio_script,
+                             {"write", "6", "('Enter: ',$)", "read", "5", "(i5)", "i", "write", "6",
+                              "(/,'Again: ',$)", "read", "5", "(i5)", "i"},
+                             dir.path());
+  ASSERT_TRUE(process.wait_for_out("Enter: "));
+  process.send("42\n");
+  ASSERT_TRUE(process.wait_for_out("i 42\n\nAgain: "));
+  process.send("7\n");
+  const auto r = process.finish();
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "Enter: i 42\n\nAgain: i 7\n");
+}
+
+// A reply ended by a carriage return is taken without waiting for another
+// byte; a line feed that follows later is not an empty reply.
+TEST(Stream, CarriageReturnEndsTheReplyAtOnce) {
+  TempDir dir;
+  InteractiveProcess process(DRIVER_textio_script, {"read", "5", "(i5)", "i", "read", "5", "(i5)", "i"}, dir.path());
+  process.send("1\r");
+  ASSERT_TRUE(process.wait_for_out("i 1\n"));
+  process.send("\n2\n");
+  const auto r = process.finish();
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "i 1\ni 2\n");
+}
+
+}  // namespace

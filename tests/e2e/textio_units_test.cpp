@@ -1,0 +1,197 @@
+// Units and files seen from outside: a driver process on textio runs in a
+// temporary folder, and the test looks at its files, output and status.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "script_run.hpp"
+
+namespace {
+
+using testsupport::parse_fatal;
+using testsupport::read_file;
+using testsupport::write_file;
+
+std::string numbered_lines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "old line " + std::to_string(i) + "\n";
+  return text;
+}
+
+using Units = testsupport::ScriptTest;
+
+TEST_F(Units, FirstWriteCutsTheFile) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> ops;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"two lines replace 300",
+       {"open", "11", "f.txt", "unknown", "write", "11", "(a)", "t:first", "write", "11", "(a)", "t:second", "close", "11"},
+       "first\nsecond\n"},
+      {"opened and closed unwritten (unknown)", {"open", "11", "f.txt", "unknown", "close", "11"}, numbered_lines(300)},
+      {"opened and closed unwritten (old)", {"open", "11", "f.txt", "old", "close", "11"}, numbered_lines(300)},
+      {"unwritten at the end of the run", {"open", "11", "f.txt", "unknown"}, numbered_lines(300)},
+      // The cut comes with the first write, not at the close: a copy made
+      // right after it holds exactly the 11 characters.
+      {"a first write left open",
+       {"open", "11", "f.txt", "unknown", "write", "11", "('X Values >',a,$)", "t:\t", "shell", "cp f.txt snap.txt",
+        "write", "11", "(g14.4,a,$)", "r:1", "t:\t", "write", "11", "(1x)", "close", "11"},
+       "X Values >\t     1.000    \t\n"},
+      {"a last write left open", {"open", "11", "f.txt", "old", "write", "11", "(a,$)", "t:no end", "close", "11"},
+       "no end"},
+  };
+  for (const auto& c : cases) {
+    write_file(dir / "f.txt", numbered_lines(300));
+    const auto r = run(c.ops);
+    EXPECT_EQ(r.exit_code, 0) << c.name << "\n" << r.err;
+    EXPECT_EQ(read_file(dir / "f.txt"), c.expected) << c.name;
+  }
+  EXPECT_EQ(read_file(dir / "snap.txt"), "X Values >\t");
+}
+
+TEST_F(Units, TwoUnitsOnOneFileKeepTheirOwnPositions) {
+  const auto r = run({"open", "10", "f.txt", "unknown", "open", "11", "f.txt", "unknown",
+                      "write", "10", "(a)", "t:aaaa", "write", "11", "(a)", "t:bb",
+                      "close", "10", "close", "11",
+                      "open", "12", "f.txt", "old", "open", "13", "f.txt", "old",
+                      "whole", "12", "whole", "12", "whole", "13", "whole", "12"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(read_file(dir / "f.txt"), "bb\na\n");
+  EXPECT_EQ(r.out, "w [bb]\nw [a]\nw [bb]\neof\n");
+}
+
+TEST_F(Units, ReopeningTheConnectedFileChangesNothing) {
+  const auto r = run({"open", "10", "f.txt", "unknown", "write", "10", "(a,$)", "t:one ",
+                      "open", "10", "./f.txt", "old", "write", "10", "(a)", "t:two",
+                      "open", "10", "g.txt", "unknown", "write", "10", "(a)", "t:three"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(read_file(dir / "f.txt"), "one two\n");
+  EXPECT_EQ(read_file(dir / "g.txt"), "three\n");
+}
+
+TEST_F(Units, UnitZeroReconnectedToAFile) {
+  // Fatal errors still reach standard error, whether unit 0 is on the file
+  // or was closed.
+  for (bool closed : {false, true}) {
+    std::vector<std::string> ops = {"write", "0", "(a)", "t:to stderr", "open", "0", "log.txt", "unknown",
+                                    "write", "0", "(a)", "t:to the file"};
+    if (closed) ops.insert(ops.end(), {"close", "0"});
+    ops.insert(ops.end(), {"open", "10", "missing.dat", "old"});
+    const auto r = run(ops);
+    EXPECT_EQ(r.exit_code, 2) << closed;
+    EXPECT_EQ(read_file(dir / "log.txt"), "to the file\n") << closed;
+    const auto report = parse_fatal(r.err);
+    EXPECT_EQ(report.before, "to stderr\n") << closed;
+    EXPECT_EQ(report.message, "Cannot open file 'missing.dat': No such file or directory") << closed;
+  }
+}
+
+TEST_F(Units, ShellCommandSeesEverythingWrittenBefore) {
+  // Standard output is a file: its buffer and unit 10's are written out
+  // before the command starts.
+  const auto out = dir / "stdout.txt";
+  const auto r = run({"write", "6", "(a)", "t:before", "open", "10", "data.txt", "unknown", "write", "10", "(a)",
+                      "t:data line", "shell", "echo middle; cat data.txt" + std::string(44, ' '),
+                      "shell", "false", "shell", "no_such_command_here 2>/dev/null",
+                      "write", "6", "(a)", "t:after"},
+                     "", out);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(read_file(out), "before\nmiddle\ndata line\nafter\n");
+}
+
+TEST_F(Units, OpenFailures) {
+  std::filesystem::create_directory(dir / "sub");
+  struct Case {
+    std::string name;
+    std::string status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing.dat", "old", "Cannot open file 'missing.dat': No such file or directory"},
+      {"missing.dat    ", "old", "Cannot open file 'missing.dat': No such file or directory"},
+      {"sub", "unknown", "Cannot open file 'sub': Is a directory"},
+      {"nowhere/new.txt", "unknown", "Cannot open file 'nowhere/new.txt': No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    // Lines written to a table before the failure reach its file.
+    const auto r = run({"open", "11", "table.txt", "unknown", "write", "11", "(a)", "t:row 1", "write", "11", "(a)",
+                        "t:row 2", "open", "10", c.name, c.status});
+    EXPECT_EQ(r.exit_code, 2) << c.name;
+    EXPECT_EQ(r.out, "") << c.name;
+    const auto report = parse_fatal(r.err);
+    EXPECT_TRUE(report.found) << r.err;
+    EXPECT_EQ(report.message, c.message);
+    EXPECT_TRUE(report.locus.starts_with("At textio_script.cpp:")) << report.locus;
+    EXPECT_TRUE(report.locus.ends_with(" (unit 10)")) << report.locus;
+    EXPECT_TRUE(report.listing) << r.err;
+    EXPECT_EQ(report.before, "") << c.name;
+    EXPECT_EQ(read_file(dir / "table.txt"), "row 1\nrow 2\n") << c.name;
+  }
+}
+
+TEST_F(Units, NewFileModeAndDescriptorNotInherited) {
+  // Created with 0666 before the umask; a shell command does not inherit
+  // the unit's descriptor.
+  const auto r = testsupport::run_script_in_shell(dir.path(), "umask 027;", "",
+                                                  {"open", "10", "new.txt", "unknown", "shell", "ls -l /proc/$$/fd > fds.txt"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  struct stat st {};
+  ASSERT_EQ(stat((dir / "new.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640U);
+  const std::string fds = read_file(dir / "fds.txt");
+  EXPECT_NE(fds, "");
+  EXPECT_EQ(fds.find("new.txt"), std::string::npos) << fds;
+}
+
+TEST_F(Units, ClosedStandardDescriptorsAreOpenedOnDevNull) {
+  // Without that, the file would take the closed number and receive the
+  // console text (or the fatal report).
+  struct Case {
+    const char* redirect;
+    std::vector<std::string> ops;
+    int status;
+  };
+  const std::vector<std::string> file_ops = {"open", "10", "out.txt", "unknown", "write", "10", "(a)", "t:file"};
+  const Case cases[] = {
+      {">&-", {"write", "6", "(a)", "t:console"}, 0},
+      {"2>&-", {"open", "11", "missing.dat", "old"}, 2},
+      {"<&-", {"read", "5", "(a)", "t4"}, 2},  // console input at its end at once
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> ops = file_ops;
+    ops.insert(ops.end(), c.ops.begin(), c.ops.end());
+    ops.insert(ops.end(), {"close", "10"});
+    const auto r = testsupport::run_script_in_shell(dir.path(), "", c.redirect, ops);
+    EXPECT_EQ(r.exit_code, c.status) << c.redirect << "\n" << r.err;
+    EXPECT_EQ(read_file(dir / "out.txt"), "file\n") << c.redirect;
+  }
+}
+
+TEST_F(Units, Arguments) {
+  const std::vector<std::string> args = {"abcdefghij", "--",  "arg", "1", "4", "arg", "1", "12", "arg",
+                                         "99",         "4",   "arg", "-1", "4", "arg", "0", "3", "count"};
+  const auto r = run(args);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  const std::string program = DRIVER_textio_script;
+  EXPECT_EQ(r.out, "[abcd]\n[abcdefghij  ]\n[    ]\n[    ]\n[" + program.substr(0, 3) + "]\n   " +
+                       std::to_string(args.size()) + "\n");
+}
+
+TEST_F(Units, FileExists) {
+  write_file(dir / "run0001.DAT", "x");
+  write_file(dir / " lead", "x");
+  std::filesystem::create_directory(dir / "sub");
+  std::filesystem::create_symlink("nothing-there", dir / "dangling");
+  std::filesystem::create_symlink("run0001.DAT", dir / "link");
+  const auto r = run({"exists", "run0001.DAT" + std::string(21, ' '), "exists", " lead", "exists", "lead", "exists",
+                      "    ", "exists", "sub", "exists", "dangling", "exists", "link", "exists", "run0002.DAT"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "T\nT\nF\nF\nT\nF\nT\nF\n");
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+// The read statement: records taken from the console (a pipe), files and
+// in-memory records; line ends, commas, the pass-over, the end of input and
+// the read errors.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "statement_fixture.hpp"
+#include "textio/io.hpp"
+#include "textio/units.hpp"
+
+namespace {
+
+using testsupport::fatal_message;
+using textio::FixedText;
+using textio::read_record;
+using textio::read_record_or_end;
+using textio::ReadStatus;
+
+constexpr int kConsole = textio::kConsoleIn;
+constexpr int kFile = 10;
+
+enum class Source { console, file };
+constexpr Source kSources[] = {Source::console, Source::file};
+const char* name_of(Source s) { return s == Source::console ? "console" : "file"; }
+
+std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+constexpr std::string_view kBadInteger = "Bad value during integer read";
+constexpr std::string_view kBadReal = "Bad value during floating point read";
+constexpr std::string_view kPastEnd =
+    "Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE";
+
+class ReadStatement : public testsupport::StatementTest {
+ protected:
+  // Connects the source holding text; gives the unit to read from.
+  int feed(Source source, std::string_view text) {
+    if (source == Source::console) {
+      feed_console(text);
+      return kConsole;
+    }
+    textio::close_unit(kFile);
+    feed_file(kFile, text);
+    return kFile;
+  }
+
+  // Every record of the source read with "(a)" into 10 characters, up to
+  // the end of input.
+  std::vector<std::string> records(int unit) {
+    std::vector<std::string> out;
+    FixedText<10> line;
+    while (read_record_or_end(unit, "(a)", line) == ReadStatus::done) out.emplace_back(line.trimmed());
+    return out;
+  }
+};
+
+// Each line is followed by the line "99": reading it after the field shows
+// that the rest of the first line was passed over.
+constexpr std::string_view kNext = "\n99\n";
+
+TEST_F(ReadStatement, IntegerFieldFromTheConsole) {
+  struct Case {
+    std::string_view line;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {"12345678", 12345}, {"  7", 7}, {"", 0}, {"-3", -3}, {"1 2", 12},
+      {"12,34", 12},        // a comma ends a number field
+      {"      7", 0},       // the 7 lies outside the field
+      {"-   ", 0},          // a sign before blanks only
+  };
+  for (Source source : kSources) {
+    for (const auto& c : cases) {
+      const int unit = feed(source, std::string(c.line) + std::string(kNext));
+      std::int32_t k = -1;
+      std::int32_t next = -1;
+      read_record(unit, "(i5)", k);
+      read_record(unit, "(i5)", next);
+      EXPECT_EQ(k, c.expected) << name_of(source) << " «" << c.line << "»";
+      EXPECT_EQ(next, 99) << name_of(source) << " «" << c.line << "»";
+    }
+  }
+}
+
+TEST_F(ReadStatement, BadFieldsEndTheRun) {
+  struct Case {
+    std::string_view line;
+    bool integer;  // read with "(i5)", else with "(f14.0)"
+  };
+  const Case cases[] = {{"abc", true},  {"-", true},   {"1x", true},    {"+", true},
+                        {"abc", false}, {"1e", false}, {"1.2.3", false}};
+  for (const auto& c : cases) {
+    feed_console(std::string(c.line) + "\n");
+    const std::string message = fatal_message([&c] {
+      std::int32_t k = 0;
+      float x = 0.0F;
+      if (c.integer) {
+        read_record(kConsole, "(i5)", k);
+      } else {
+        read_record(kConsole, "(f14.0)", x);
+      }
+    });
+    EXPECT_EQ(message, c.integer ? kBadInteger : kBadReal) << "«" << c.line << "»";
+  }
+}
+
+TEST_F(ReadStatement, RealFieldFromTheConsole) {
+  struct Case {
+    std::string_view line;
+    float expected;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"2", 2.0F}, {"2.5", 2.5F}, {"1e3", 1000.0F}, {"1.5D2", 150.0F}, {"1.5-3", 0.0015F}, {"", 0.0F},
+      // The value of the first 14 characters, rounded to single precision.
+      {"12345678901234567890", 12345679020032.0F},
+      {"2,5", 2.0F}, {"-", 0.0F}, {"-0", -0.0F}, {"inf", inf}, {"1e40", inf},
+  };
+  for (Source source : kSources) {
+    for (const auto& c : cases) {
+      const int unit = feed(source, std::string(c.line) + std::string(kNext));
+      float x = 7.0F;
+      std::int32_t next = -1;
+      read_record(unit, "(f14.0)", x);
+      read_record(unit, "(i5)", next);
+      EXPECT_EQ(bits(x), bits(c.expected)) << name_of(source) << " «" << c.line << "» gave " << x;
+      EXPECT_EQ(next, 99) << name_of(source) << " «" << c.line << "»";
+    }
+  }
+  feed_console("-NaN\n");
+  float x = 0.0F;
+  read_record(kConsole, "(f14.0)", x);
+  EXPECT_TRUE(std::isnan(x));
+  EXPECT_TRUE(std::signbit(x));
+}
+
+TEST_F(ReadStatement, RealFieldsFromInMemoryRecords) {
+  struct Case {
+    std::string_view text;
+    const char* layout;
+    float expected;
+  };
+  // Fourteen characters of the record: 1.234567890123.
+  const Case cases[] = {
+      {"1.23456789012345678", "(f14.0)", 1.234567890123F},
+      {"     2.5", "(f14.0)", 2.5F},
+      {"abc", "(13x,g14.0)", 0.0F},               // the text ends before column 14
+      {"0123456789abc", "(13x,g14.0)", 0.0F},     // ... or right at it
+      {"0123456789abc  1.2345E+01  ", "(13x,g14.0)", 12.345F},
+      {"0123456789abc  1.5", "(13x,g14.0)", 1.5F},  // a field cut short by the record's end
+      {"0123456789abc12345678901234567", "(13x,g14.0)", 12345678901234.0F},
+  };
+  for (const auto& c : cases) {
+    const FixedText<80> record(c.text);
+    float x = 7.0F;
+    const auto layout = textio::Layout::parse(c.layout);
+    ASSERT_TRUE(layout.has_value());
+    read_record(record, *layout, x);
+    EXPECT_EQ(bits(x), bits(c.expected)) << c.layout << " «" << c.text << "» gave " << x;
+  }
+  // In an in-memory record a comma is an ordinary character.
+  EXPECT_EQ(fatal_message([] {
+              float x = 0.0F;
+              read_record(FixedText<80>("2,5"), "(f14.0)", x);
+            }),
+            kBadReal);
+  std::int32_t k = 0;
+  read_record(FixedText<10>("  42"), "(i5)", k);
+  EXPECT_EQ(k, 42);
+}
+
+TEST_F(ReadStatement, LineEnds) {
+  const std::vector<std::string> expected = {"a", "bb", "", "ccc"};
+  const std::string_view files[] = {
+      "a\nbb\n\nccc\n",          // LF
+      "a\r\nbb\r\n\r\nccc\r\n",  // CR LF
+      "a\rbb\r\rccc\r",          // lone CR
+      "a\nbb\n\nccc",            // no final line end
+      "a\r\nbb\r\rccc",          // mixed
+  };
+  for (Source source : kSources) {
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+      const int unit = feed(source, files[i]);
+      EXPECT_EQ(records(unit), expected) << name_of(source) << ", file " << i;
+    }
+  }
+}
+
+TEST_F(ReadStatement, TextFieldTakesTheLineAsItIs) {
+  const std::string hundred = std::string(80, 'a') + std::string(20, 'b');
+  feed_file(kFile, hundred + "\n0123456789\na\tb\t,c\n");
+  FixedText<80> line;
+  read_record(kFile, "(a)", line);
+  EXPECT_EQ(line.view(), std::string(80, 'a'));
+  read_record(kFile, "(a)", line);
+  EXPECT_EQ(line.view(), "0123456789" + std::string(70, ' '));
+  read_record(kFile, "(a)", line);
+  EXPECT_EQ(line.trimmed(), "a\tb\t,c");  // tabs and commas kept
+}
+
+// Whenever the rest of a record is passed over, a CR ends it as an LF does.
+TEST_F(ReadStatement, PassOverStopsAtCarriageReturn) {
+  const std::string long_line = std::string(100, 'x');
+  for (Source source : kSources) {
+    int unit = feed(source, long_line + "\rnext\r");
+    FixedText<80> line;
+    read_record(unit, "(a)", line);
+    read_record(unit, "(a)", line);
+    EXPECT_EQ(line.trimmed(), "next") << name_of(source);
+
+    unit = feed(source, "12345678901234567\r2\r12,34\r5\r\n6");
+    float x = 0.0F;
+    std::int32_t k = 0;
+    read_record(unit, "(f14.0)", x);
+    EXPECT_EQ(x, 12345678901234.0F) << name_of(source);
+    read_record(unit, "(f14.0)", x);
+    EXPECT_EQ(x, 2.0F) << name_of(source);
+    read_record(unit, "(i5)", k);
+    EXPECT_EQ(k, 12) << name_of(source);
+    read_record(unit, "(i5)", k);
+    EXPECT_EQ(k, 5) << name_of(source);
+    read_record(unit, "(i5)", k);
+    EXPECT_EQ(k, 6) << name_of(source);
+  }
+}
+
+TEST_F(ReadStatement, EndOfInput) {
+  // With a handler: the status, the destination untouched, the unit past
+  // its end.
+  feed_file(kFile, "");
+  FixedText<10> line("keep");
+  EXPECT_EQ(read_record_or_end(kFile, "(a)", line), ReadStatus::end_of_file);
+  EXPECT_EQ(line.trimmed(), "keep");
+  EXPECT_EQ(fatal_message([] {
+              FixedText<10> l;
+              read_record(kFile, "(a)", l);
+            }),
+            kPastEnd);
+  EXPECT_EQ(fatal_message([] { textio::write_layout(kFile, "('x')"); }), kPastEnd);
+
+  // After the last record, whether or not it had its line end.
+  for (std::string_view text : {"7\n", "7", "7\r"}) {
+    feed_file(11, text);
+    std::int32_t k = 0;
+    EXPECT_EQ(read_record_or_end(11, "(i5)", k), ReadStatus::done);
+    k = -1;
+    EXPECT_EQ(read_record_or_end(11, "(i5)", k), ReadStatus::end_of_file) << text.size();
+    EXPECT_EQ(k, -1);
+    textio::close_unit(11);
+  }
+
+  // Without a handler: the console at its end.
+  feed_console("");
+  EXPECT_EQ(fatal_message([] {
+              std::int32_t k = 0;
+              read_record(kConsole, "(i5)", k);
+            }),
+            "End of file");
+}
+
+TEST_F(ReadStatement, ReadErrors) {
+  // Console output is connected for writing only.
+  EXPECT_EQ(fatal_message([] {
+              FixedText<4> t;
+              read_record(textio::kConsoleOut, "(a)", t);
+            }),
+            "Cannot read from file opened for WRITE");
+  EXPECT_EQ(fatal_message([] {
+              FixedText<4> t;
+              read_record(12, "(a)", t);
+            }),
+            "Unit 12 is not connected");
+}
+
+TEST_F(ReadStatement, WholeRecordOfAnyLength) {
+  // Longer than a file block and than a pipe read; the records after it
+  // keep their line ends.
+  const std::string long_line = std::string(20000, 'w') + "|";
+  for (Source source : kSources) {
+    const int unit = feed(source, long_line + "\nx\ry\r\n\nlast");
+    std::vector<std::string> got;
+    std::string line;
+    while (textio::read_whole_record(unit, line) == ReadStatus::done) got.push_back(line);
+    EXPECT_EQ(got, (std::vector<std::string>{long_line, "x", "y", "", "last"})) << name_of(source);
+    EXPECT_EQ(fatal_message([unit] {
+                std::string l;
+                (void)textio::read_whole_record(unit, l);
+              }),
+              kPastEnd);
+  }
+}
+
+}  // namespace

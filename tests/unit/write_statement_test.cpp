@@ -1,0 +1,185 @@
+// The write statement: whole lines on a file unit, open records, pending
+// blanks, text fields, quoted text, in-memory records and the write errors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "statement_fixture.hpp"
+#include "textio/io.hpp"
+#include "textio/units.hpp"
+
+namespace {
+
+using testsupport::fatal_message;
+using textio::FixedText;
+using textio::write_layout;
+
+constexpr int kFile = 10;
+
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+struct FileCase {
+  const char* name;
+  void (*writes)();
+  std::string expected;
+};
+
+class WriteStatement : public testsupport::StatementTest {
+ protected:
+  // What a new file holds after the writes on unit 10 and its close.
+  std::string file_after(void (*writes)()) {
+    const auto path = dir / ("out" + std::to_string(++files_) + ".txt");
+    textio::open_unit(kFile, path.string(), textio::OpenStatus::unknown);
+    writes();
+    textio::close_unit(kFile);
+    return testsupport::read_file(path);
+  }
+
+  void expect_files(const std::vector<FileCase>& cases) {
+    for (const auto& c : cases) EXPECT_EQ(file_after(c.writes), c.expected) << c.name;
+  }
+
+ private:
+  int files_ = 0;
+};
+
+TEST_F(WriteStatement, WholeLines) {
+  expect_files({
+    {"table row of g14.4 cells, ended by (1x)",
+     [] {
+       for (float v : {0.0F, 1.0F, 0.5F, 123.456F, 100000.0F, -0.001F}) write_layout(kFile, "(g14.4,a,$)", v, "\t");
+       write_layout(kFile, "(1x)");
+     },
+     "     0.000    \t     1.000    \t    0.5000    \t     123.5    \t    0.1000E+06\t   -0.1000E-02\t\n"},
+    {"the WSS line",
+     [] { write_layout(kFile, "(1x,'The WSS(',i3,'*) is ',g14.6,',',g14.6)", 3, 12.345678F, 1e30F); },
+     " The WSS(  3*) is    12.3457    ,  0.100000E+31\n"},
+    {"empty line first",
+     [] { write_layout(kFile, "(/,1x,'WSS within ',g10.3,'% of best ',i5)", 5.0F, 7); },
+     "\n WSS within   5.00    % of best     7\n"},
+    {"column header of blanks items",
+     [] { write_layout(kFile, "(9x,'  n',13x,'WSS',7x,'Best WSS')"); },
+     blanks(11) + "n" + blanks(13) + "WSS" + blanks(7) + "Best WSS\n"},
+    {"record ends around a message",
+     [] { write_layout(kFile, "(/,'The prefix is ',a,/)", FixedText<3>("abc")); },
+     "\nThe prefix is abc\n\n"},
+    {"a prompt continued by the reply's write",
+     [] {
+       write_layout(kFile, "(/,'Enter the number of DAT files ',$)");
+       write_layout(kFile, "(i5)", 3);
+     },
+     "\nEnter the number of DAT files     3\n"},
+    {"(1x) alone", [] { write_layout(kFile, "(1x)"); }, "\n"},
+    {"a record end right after an open line gives no empty line",
+     [] {
+       write_layout(kFile, "(g14.4,a,$)", 1.0F, "\t");
+       write_layout(kFile, "(/,'Std Dev   ',a,$)", "\t");
+       write_layout(kFile, "(1x)");
+     },
+     "     1.000    \t\nStd Dev   \t\n"},
+    {"a last open record gets no line end", [] { write_layout(kFile, "('X Values >',a,$)", "\t"); }, "X Values >\t"},
+    {"a record of any length",
+     [] { write_layout(kFile, "(a,'|')", std::string(100000, 'r')); },
+     std::string(100000, 'r') + "|\n"},
+  });
+}
+
+TEST_F(WriteStatement, PendingBlanksNeedSomethingAfterThem) {
+  expect_files({
+    {"before a record end", [] { write_layout(kFile, "('a',3x,/,'b')"); }, "a\nb\n"},
+    {"at the end of the layout", [] { write_layout(kFile, "('a',3x)"); }, "a\n"},
+    {"before text", [] { write_layout(kFile, "('a',3x,'b')"); }, "a   b\n"},
+    {"added up", [] { write_layout(kFile, "(2x,3x,i1)", 7); }, "     7\n"},
+    {"not carried into the next write",
+     [] {
+       write_layout(kFile, "('a',3x,$)");
+       write_layout(kFile, "('b')");
+     },
+     "ab\n"},
+    {"(1x) after open writes",
+     [] {
+       write_layout(kFile, "(a,$)", "x\t");
+       write_layout(kFile, "(a,$)", "y\t");
+       write_layout(kFile, "(1x)");
+     },
+     "x\ty\t\n"},
+  });
+}
+
+TEST_F(WriteStatement, TextFields) {
+  expect_files({
+    {"(a) of nothing", [] { write_layout(kFile, "(a)", std::string_view()); }, "\n"},
+    {"(a) keeps trailing blanks", [] { write_layout(kFile, "(a)", FixedText<32>("abc")); }, "abc" + blanks(29) + "\n"},
+    {"(a38) right-justifies a short text", [] { write_layout(kFile, "(a38)", "0123456789"); }, blanks(28) + "0123456789\n"},
+    {"(a38) cuts a long text", [] { write_layout(kFile, "(a38)", FixedText<80>(std::string(40, 'x') + "yz")); },
+     std::string(38, 'x') + "\n"},
+    {"(a3) of exactly three", [] { write_layout(kFile, "(a3,a)", "abc", "d"); }, "abcd\n"},
+    {"bytes unchanged", [] { write_layout(kFile, "(a)", std::string_view("\t\0\xff", 3)); }, std::string("\t\0\xff\n", 4)},
+  });
+}
+
+TEST_F(WriteStatement, QuotedText) {
+  expect_files({
+    {"doubled apostrophe", [] { write_layout(kFile, "('it''s')"); }, "it's\n"},
+    {"doubled double quote", [] { write_layout(kFile, "(\"say \"\"hi\"\"\")"); }, "say \"hi\"\n"},
+    {"the other quote is not collapsed", [] { write_layout(kFile, "('say \"\"hi\"\"')"); }, "say \"\"hi\"\"\n"},
+    {"nor the apostrophe in double quotes", [] { write_layout(kFile, "(\"it''s\")"); }, "it''s\n"},
+    {"a lone quote", [] { write_layout(kFile, "('''')"); }, "'\n"},
+    {"blanks at both ends", [] { write_layout(kFile, "('  a  ',i1)", 1); }, "  a  1\n"},
+  });
+}
+
+TEST_F(WriteStatement, InMemoryRecords) {
+  struct Case {
+    const char* name;
+    void (*write)(FixedText<8>&);
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"zero-filled", [](FixedText<8>& r) { write_layout(r, "(i4.4)", 7); }, "0007    "},
+      {"rest set to blanks", [](FixedText<8>& r) { write_layout(r, "(i3)", 7); }, "  7     "},
+      {"exactly full", [](FixedText<8>& r) { write_layout(r, "(a,i2)", "abcdef", 12); }, "abcdef12"},
+      {"trailing blanks items dropped", [](FixedText<8>& r) { write_layout(r, "('abcdef',5x)"); }, "abcdef  "},
+      {"open end", [](FixedText<8>& r) { write_layout(r, "('ab',$)"); }, "ab      "},
+      {"nothing", [](FixedText<8>& r) { write_layout(r, "(a)", ""); }, "        "},
+  };
+  for (const auto& c : cases) {
+    FixedText<8> record("????????");
+    c.write(record);
+    EXPECT_EQ(record.view(), c.expected) << c.name;
+  }
+
+  FixedText<4> four;
+  write_layout(four, "(i4.4)", 12345);
+  EXPECT_EQ(four.view(), "****");
+  FixedText<40> forty;
+  write_layout(forty, "(a)", FixedText<40>(std::string(39, 'n') + "!"));
+  EXPECT_EQ(forty.view(), std::string(39, 'n') + "!");
+  FixedText<14> field;
+  write_layout(field, "(g14.4)", 0.99995F);
+  EXPECT_EQ(field.view(), "     1.000    ");
+}
+
+TEST_F(WriteStatement, EndOfRecord) {
+  const struct {
+    const char* name;
+    void (*write)();
+  } cases[] = {
+      {"a text one too long", [] { FixedText<4> r; write_layout(r, "(a)", "abcde"); }},
+      {"an integer field too wide", [] { FixedText<4> r; write_layout(r, "(i5)", 1); }},
+      {"a second record", [] { FixedText<10> r; write_layout(r, "('ab',/,'c')"); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fatal_message(c.write), "End of record") << c.name;
+  }
+}
+
+TEST_F(WriteStatement, WriteErrors) {
+  // Console input is connected for reading only.
+  EXPECT_EQ(fatal_message([] { write_layout(textio::kConsoleIn, "('x')"); }), "Cannot write to file opened for READ");
+  EXPECT_EQ(fatal_message([] { write_layout(12, "('x')"); }), "Unit 12 is not connected");
+}
+
+}  // namespace
