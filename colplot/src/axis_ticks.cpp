@@ -95,8 +95,9 @@ std::string plain_label(std::int64_t n, int exponent) {
   std::string digits = decimal_digits(n < 0 ? -n : n);
   if (exponent >= 0) return sign + digits + std::string(static_cast<std::size_t>(exponent), '0');
   const auto decimals = static_cast<std::size_t>(-exponent);
-  if (digits.size() <= decimals) digits.insert(0, decimals - digits.size() + 1, '0');
-  digits.insert(digits.size() - decimals, ".");
+  if (digits.size() <= decimals) digits = std::string(decimals - digits.size() + 1, '0') + digits;
+  const std::size_t point = digits.size() - decimals;
+  digits = digits.substr(0, point) + "." + digits.substr(point);
   digits.erase(digits.find_last_not_of('0') + 1);
   if (digits.back() == '.') digits.pop_back();
   return sign + digits;
@@ -109,7 +110,7 @@ std::string exponent_label(std::int64_t n, int exponent) {
   const std::size_t kept = digits.find_last_not_of('0') + 1;
   const int power = exponent + static_cast<int>(digits.size()) - 1;
   digits.erase(kept);
-  if (digits.size() > 1) digits.insert(1, ".");
+  if (digits.size() > 1) digits = digits.substr(0, 1) + "." + digits.substr(1);
   return sign + digits + "e" + decimal_digits(power);
 }
 
