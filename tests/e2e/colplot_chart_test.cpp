@@ -237,6 +237,39 @@ TEST(ColplotChart, EveryKindOfTableGivesWellFormedSvgThatRenders) {
   for (const auto& svg : chart_every_case(dir)) expect_well_formed_and_rendered(svg, xmllint, rsvg);
 }
 
+// The demo's pipeline: colmerge merges the example series of examples/,
+// colplot draws the table it wrote.
+TEST(ColplotChart, TheTableColmergeMakesOfTheExamplesIsDrawn) {
+  NEED_TOOL(xmllint, "xmllint");
+  NEED_TOOL(rsvg, "rsvg-convert");
+  TempDir dir;
+  std::string first;
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(TEST_SOURCE_DIR) / "examples")) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > 8 && name.ends_with(".DAT")) {
+      fs::copy_file(entry.path(), dir / name);
+      ++count;
+      if (name.ends_with("0001.DAT")) first = name;
+    }
+  }
+  ASSERT_FALSE(first.empty()) << "no series starting at 0001 in examples/";
+  RunOptions merge;
+  merge.args = {first, std::to_string(count)};
+  merge.input = "0\n";
+  merge.cwd = dir.path();
+  const auto merged = run_process(PROGRAM_colmerge, merge);
+  ASSERT_EQ(merged.exit_code, 0) << merged.err;
+  const std::string stem = first.substr(0, first.size() - 8);
+  const auto plotted = colplot(dir.path(), {"All_" + stem + ".txt"});
+  ASSERT_EQ(plotted.exit_code, 0) << plotted.err;
+  expect_well_formed_and_rendered(dir / ("All_" + stem + ".svg"), xmllint, rsvg);
+  const std::string svg = read_file(dir / ("All_" + stem + ".svg"));
+  EXPECT_NE(svg.find(">" + std::to_string(count) + " series</text>"), std::string::npos);
+  EXPECT_NE(svg.find("<path id=\"average\""), std::string::npos);
+  EXPECT_NE(svg.find("<path id=\"band\""), std::string::npos);
+}
+
 TEST(ColplotChart, OnlyAllowedElementsAndAttributes) {
   TempDir dir;
   for (const auto& svg : chart_every_case(dir)) expect_only_allowed_markup(read_file(svg), svg.string());
