@@ -4,8 +4,10 @@
 // created as documented.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -382,6 +384,42 @@ TEST(ColplotChart, ChartIsNamedBesideTheTableAndTitledWithTheStem) {
     }
     EXPECT_EQ(files, (std::set<fs::path>{c.table, c.chart})) << c.table;
   }
+}
+
+// Whenever SIGTERM or SIGINT arrives, before, while or after the chart is
+// written, no temporary file stays, and a chart that exists is complete.
+TEST(ColplotChart, InterruptedRunLeavesNoTemporaryFile) {
+  TempDir dir;
+  const std::string table = made_table(2000, 250);
+  write_file(dir / "All_big.txt", table);
+  for (const int signal_number : {SIGTERM, SIGINT}) {
+    for (const int delay_ms : {0, 5, 20, 50, 100, 200}) {
+      fs::remove(dir / "All_big.svg");
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        if (::chdir(dir.path().c_str()) != 0) ::_exit(127);
+        ::execl(PROGRAM_colplot, PROGRAM_colplot, "All_big.txt", static_cast<char*>(nullptr));
+        ::_exit(127);
+      }
+      ::usleep(static_cast<useconds_t>(delay_ms) * 1000);
+      ::kill(child, signal_number);
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      EXPECT_TRUE(finished || (WIFSIGNALED(status) && WTERMSIG(status) == signal_number))
+          << "delay " << delay_ms << " ms, status " << status;
+      std::set<std::string> names;
+      for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
+      if (names.count("All_big.svg") != 0) {
+        const std::string svg = read_file(dir / "All_big.svg");
+        EXPECT_TRUE(svg.ends_with("</svg>\n")) << "delay " << delay_ms << " ms: a partial chart";
+        names.erase("All_big.svg");
+      }
+      EXPECT_EQ(names, std::set<std::string>{"All_big.txt"}) << "delay " << delay_ms << " ms";
+    }
+  }
+  EXPECT_EQ(read_file(dir / "All_big.txt"), table);
 }
 
 TEST(ColplotChart, ChartHasMode0666LessTheUmask) {
