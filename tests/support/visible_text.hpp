@@ -1,0 +1,12 @@
+// Field texts for test messages: control and non-ASCII bytes (a NUL inside a
+// field, a tab) shown as \xHH so that a failing case names its field.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace test_support {
+
+std::string visible_text(std::string_view text);
+
+}  // namespace test_support
