@@ -1,5 +1,6 @@
 // colplot: draws a table written by colmerge as an SVG chart.
 #include <cstdio>
+#include <exception>
 #include <new>
 #include <string>
 
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
     say(stderr, std::string("colplot: ") + error.what() + "\n");
   } catch (const std::bad_alloc&) {
     say(stderr, "colplot: out of memory\n");
+  } catch (const std::exception& error) {
+    say(stderr, std::string("colplot: ") + error.what() + "\n");
   }
   return 2;
 }
