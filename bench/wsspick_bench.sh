@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Benchmark of wsspick (not a test). Generates two reports with a fixed seed,
+# 2,000,000 and 10,000 lines of 20 to 80 characters, each holding 100 fits
+# whose WSS values come in shuffled order, then for each report:
+#   - wall time of wsspick, median of 5 runs of the Release build, as a ratio
+#     to `dd if=report of=copy bs=8192` (a user-space copy in the blocks
+#     wsspick reads), timed in the same runs, interleaved;
+#   - peak resident memory of one wsspick run (/usr/bin/time -v, else the
+#     rusage of the finished child).
+# Targets: at most 2 times the copy; under 4 MB peak, the same for both sizes.
+#
+#   bench/wsspick_bench.sh            (work files in build/bench-wsspick)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+work=${WSSPICK_BENCH_DIR:-$root/build/bench-wsspick}
+runs=5
+
+cmake --preset release >/dev/null
+cmake --build --preset release --target wsspick >/dev/null
+program=$root/build/release/wsspick/wsspick
+
+mkdir -p "$work/tools"
+cd "$work"
+"${CXX:-c++}" -O2 -std=c++20 -o report_gen "$root/bench/wsspick_report_gen.cpp"
+cat > tools/bbedit <<'STUB'
+#!/bin/sh
+exit 0
+STUB
+chmod +x tools/bbedit
+if [ -x /usr/bin/time ]; then
+  peak_tool=(/usr/bin/time -v)
+else
+  "${CXX:-c++}" -O2 -std=c++20 -o peak_rss "$root/bench/wsspick_peak_rss.cpp"
+  peak_tool=("$work/peak_rss")
+fi
+
+now_ns() { date +%s%N; }
+median() { sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
+
+printf '%-10s %9s %11s %9s %13s %7s %14s\n' report lines bytes "dd (ms)" "wsspick (ms)" ratio "peak RSS (KB)"
+peaks=()
+for size in large:2000000 small:10000; do
+  name=${size%%:*}
+  lines=${size#*:}
+  report=${name}_report.OUT
+  ./report_gen "$lines" 100 > "$report"
+  dd if="$report" of=copy bs=8192 status=none  # warm the page cache
+  copy_times=()
+  pick_times=()
+  for _ in $(seq "$runs"); do
+    rm -f copy
+    t0=$(now_ns); dd if="$report" of=copy bs=8192 status=none; t1=$(now_ns)
+    copy_times+=($(( t1 - t0 )))
+    rm -f temp.OUT BEST.OUT wsspickP.OUT
+    t0=$(now_ns); echo | PATH="$work/tools:$PATH" "$program" "${name}_report" 5 >/dev/null; t1=$(now_ns)
+    pick_times+=($(( t1 - t0 )))
+  done
+  copy_ms=$(printf '%s\n' "${copy_times[@]}" | median)
+  pick_ms=$(printf '%s\n' "${pick_times[@]}" | median)
+  ratio_x100=$(( pick_ms * 100 / copy_ms ))
+
+  rm -f temp.OUT BEST.OUT wsspickP.OUT
+  peak=$(echo | PATH="$work/tools:$PATH" "${peak_tool[@]}" "$program" "${name}_report" 5 2>&1 >/dev/null |
+         sed -n 's/.*Maximum resident set size (kbytes): *//p')
+  peaks+=("$peak")
+  printf '%-10s %9d %11d %9d %13d %4d.%02d %14s\n' "$name" "$lines" "$(stat -c %s "$report")" \
+    $(( copy_ms / 1000000 )) $(( pick_ms / 1000000 )) $(( ratio_x100 / 100 )) $(( ratio_x100 % 100 )) "$peak"
+done
+rm -f copy
+
+echo "targets: ratio at most 2.00; peak under 4096 KB and equal for both sizes (${peaks[0]} vs ${peaks[1]} KB)"
