@@ -7,7 +7,7 @@
 #   bench/colplot_bench.sh [BUILD_DIR] [ROUNDS]
 #
 # BUILD_DIR holds colmerge/colmerge and colplot/colplot (default: the first
-# of build/release, build/bench-programs, build/test that has both); ROUNDS
+# of build/release, build/demo, build/test that has both); ROUNDS
 # (default 3) is how often each program runs. Peak memory needs /usr/bin/time.
 set -euo pipefail
 
@@ -15,7 +15,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-}
 rounds=${2:-3}
 if [ -z "$build" ]; then
-  for candidate in build/release build/bench-programs build/test; do
+  for candidate in build/release build/demo build/test; do
     if [ -x "$root/$candidate/colmerge/colmerge" ] && [ -x "$root/$candidate/colplot/colplot" ]; then
       build=$root/$candidate
       break
