@@ -34,10 +34,8 @@ void record_fit(ScanState& state, std::string_view given_name) {
   const ReportLine& wss_line = state.history.before(kWssLineBack);
   if (!contains(wss_line, kWssLineText)) stop_not_normal_fit(given_name);
   state.excerpt = ExcerptStep::header;
-  // The WSS stands in columns 14 to 27. A gW.0 and an fW.0 field read alike;
-  // textio's layout parser refuses a G item with 0 digits, so the F form is used.
-  float wss = 0.0F;
-  textio::read_record(wss_line, "(13x,f14.0)", wss);
+  float wss = 0.0F;  // columns 14 to 27
+  textio::read_record(wss_line, "(13x,g14.0)", wss);
   if (wss < state.best_wss) {
     state.best_wss = wss;
     state.block_holds_new_best = true;
