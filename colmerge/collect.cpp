@@ -41,8 +41,11 @@ void read_series_file(Fields& f, bool first) {
 
 void write_file_row(const Fields& f) {
   textio::write_layout(f.dat_ou, "(a,a,$)", textio::part(f.oname.view(), 1, 10), f.c_tab);
+  // Made once: building the layout object at each of a series' many cell
+  // writes cost more than the rest of the call.
+  static constexpr textio::LayoutAt cell("(g14.4,a,$)");
   for (std::size_t p = 0; p < static_cast<std::size_t>(f.n); ++p) {
-    textio::write_layout(f.dat_ou, "(g14.4,a,$)", f.y[p], f.c_tab);
+    textio::write_layout(f.dat_ou, cell, f.y[p], f.c_tab);
   }
   textio::write_layout(f.dat_ou, "(g14.4,a,g14.4)", f.xmax, f.c_tab, f.ymax);
 }
