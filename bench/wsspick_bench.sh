@@ -36,10 +36,30 @@ else
 fi
 
 now_ns() { date +%s%N; }
+
+# wsspick's own peak (VmHWM, in KB), read once it has scanned the whole
+# report and before it has its closing reply: the peak of the run, above,
+# also holds the shell commands it starts.
+own_peak() {
+  rm -f temp.OUT BEST.OUT wsspickP.OUT answer console
+  mkfifo answer
+  PATH="$work/tools:$PATH" "$program" "$1" 5 < answer > console &
+  local pid=$!
+  exec 3> answer
+  # The band line reaches the file before the shell commands start; the
+  # closing prompt may stay in the stream buffer while the reply is awaited.
+  until grep -q "WSS within" console 2>/dev/null; do sleep 0.05; done
+  sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$pid/status"
+  echo >&3
+  exec 3>&-
+  wait "$pid"
+  rm -f answer console
+}
 median() { sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
 
-printf '%-10s %9s %11s %9s %13s %7s %14s\n' report lines bytes "dd (ms)" "wsspick (ms)" ratio "peak RSS (KB)"
+printf '%-10s %9s %11s %9s %13s %7s %14s %14s\n' report lines bytes "dd (ms)" "wsspick (ms)" ratio "peak RSS (KB)" "own peak (KB)"
 peaks=()
+owns=()
 for size in large:2000000 small:10000; do
   name=${size%%:*}
   lines=${size#*:}
@@ -63,10 +83,12 @@ for size in large:2000000 small:10000; do
   rm -f temp.OUT BEST.OUT wsspickP.OUT
   peak=$(echo | PATH="$work/tools:$PATH" "${peak_tool[@]}" "$program" "${name}_report" 5 2>&1 >/dev/null |
          sed -n 's/.*Maximum resident set size (kbytes): *//p')
+  own=$(own_peak "${name}_report")
   peaks+=("$peak")
-  printf '%-10s %9d %11d %9d %13d %4d.%02d %14s\n' "$name" "$lines" "$(stat -c %s "$report")" \
-    $(( copy_ms / 1000000 )) $(( pick_ms / 1000000 )) $(( ratio_x100 / 100 )) $(( ratio_x100 % 100 )) "$peak"
+  owns+=("$own")
+  printf '%-10s %9d %11d %9d %13d %4d.%02d %14s %14s\n' "$name" "$lines" "$(stat -c %s "$report")" \
+    $(( copy_ms / 1000000 )) $(( pick_ms / 1000000 )) $(( ratio_x100 / 100 )) $(( ratio_x100 % 100 )) "$peak" "$own"
 done
 rm -f copy
 
-echo "targets: ratio at most 2.00; peak under 4096 KB and equal for both sizes (${peaks[0]} vs ${peaks[1]} KB)"
+echo "targets: ratio at most 2.00; peak under 4096 KB and equal for both sizes (run: ${peaks[0]} vs ${peaks[1]} KB; wsspick alone: ${owns[0]} vs ${owns[1]} KB)"
