@@ -5,7 +5,6 @@
 
 #include <array>
 #include <bit>
-#include <cfenv>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -96,6 +95,19 @@ ScanStatus scan_word(std::string_view rest, bool negative, float& out) {
   }
   out = signed_bits(is_nan ? kQuietNanBits : kInfinityBits, negative);
   return ScanStatus::ok;
+}
+
+// The overflow and underflow flags are raised by an operation that
+// overflows or underflows: a few cycles, where feraiseexcept takes some
+// hundred. Like every real overflow or underflow it raises inexact too.
+void raise_overflow() {
+  volatile float largest = std::numeric_limits<float>::max();
+  [[maybe_unused]] volatile float product = largest * largest;
+}
+
+void raise_underflow() {
+  volatile float smallest = std::numeric_limits<float>::min();
+  [[maybe_unused]] volatile float product = smallest * smallest;
 }
 
 // "00" to "99", two characters a number.
@@ -243,12 +255,12 @@ ScanStatus scan_real(std::string_view field, int implied_decimals, float& out) {
   const std::int64_t power = scale + exponent;
   const std::int64_t lead = power + (kept - first) - 1;
   if (lead > kLeadMaxFinite) {
-    std::feraiseexcept(FE_OVERFLOW);
+    raise_overflow();
     out = signed_bits(kInfinityBits, negative);
     return ScanStatus::ok;
   }
   if (lead < kLeadMinNonzero) {
-    std::feraiseexcept(FE_UNDERFLOW);
+    raise_underflow();
     out = signed_bits(0, negative);
     return ScanStatus::ok;
   }
@@ -263,11 +275,15 @@ ScanStatus scan_real(std::string_view field, int implied_decimals, float& out) {
   if (error == std::errc::result_out_of_range) {
     // The value is left untouched: the result rounds to infinity or to zero.
     const bool too_large = lead > 0;
-    std::feraiseexcept(too_large ? FE_OVERFLOW : FE_UNDERFLOW);
+    if (too_large) {
+      raise_overflow();
+    } else {
+      raise_underflow();
+    }
     out = signed_bits(too_large ? kInfinityBits : 0, negative);
     return ScanStatus::ok;
   }
-  if (magnitude < std::numeric_limits<float>::min()) std::feraiseexcept(FE_UNDERFLOW);
+  if (magnitude < std::numeric_limits<float>::min()) raise_underflow();
   out = negative ? -magnitude : magnitude;
   return ScanStatus::ok;
 }
