@@ -35,8 +35,8 @@ bool refill(Unit& unit, const Site& site) {
 
 }  // namespace
 
-int next_byte(Unit& unit, const Site& site) {
-  if (unit.in_pos == unit.in_len && !refill(unit, site)) return -1;
+int refill_and_take(Unit& unit, const Site& site) {
+  if (!refill(unit, site)) return -1;
   return static_cast<unsigned char>(unit.in_buffer[unit.in_pos++]);
 }
 

@@ -66,8 +66,13 @@ void flush_stream(Unit& unit);
 // still before its end.
 void cut_after_write(Unit& unit);
 
-// Input: next byte of the unit's stream, or -1 at the end of input.
-int next_byte(Unit& unit, const Site& site);
+// Input: next byte of the unit's stream, or -1 at the end of input. The
+// taken block is read byte by byte inline; refill_and_take reads the next one.
+int refill_and_take(Unit& unit, const Site& site);
+inline int next_byte(Unit& unit, const Site& site) {
+  if (unit.in_pos < unit.in_len) return static_cast<unsigned char>(unit.in_buffer[unit.in_pos++]);
+  return refill_and_take(unit, site);
+}
 
 // Ending the run. fail_run writes the locus, the labelled message and the call
 // listing to descriptor 2, closes every unit and exits with status 2.

@@ -1,6 +1,6 @@
 // The write statement: items taken left to right into the unit's record
 // buffer, each record handed to the stream at its line end, and an open
-// record handed on without one.
+// record handed on without one. An in-memory record is written in place.
 #include <cstring>
 
 #include "textio/field_format.hpp"
@@ -10,61 +10,121 @@
 namespace textio {
 namespace {
 
+// Where the characters of a console or file write go: the unit's record
+// buffer, handed to the stream at every record end and at an open end.
+class UnitSink {
+ public:
+  explicit UnitSink(detail::Unit& unit) : unit_(unit) { unit_.record.clear(); }
+
+  char* reserve(std::size_t n) {
+    std::string& record = unit_.record;
+    const std::size_t at = record.size();
+    record.resize(at + n);
+    return record.data() + at;
+  }
+  void append(std::string_view text) { unit_.record.append(text); }
+  void blanks(std::size_t n) { unit_.record.append(n, ' '); }
+  void record_end() {
+    unit_.record.push_back('\n');
+    hand_on();
+    detail::end_of_record(unit_);
+  }
+  void finish(bool open_end) {
+    if (open_end) {
+      hand_on();
+    } else {
+      record_end();
+    }
+  }
+
+ private:
+  void hand_on() {
+    detail::hand_to_stream(unit_, unit_.record);
+    unit_.record.clear();
+  }
+
+  detail::Unit& unit_;
+};
+
+// An in-memory record, written in place: one record of the target's length.
+class MemorySink {
+ public:
+  MemorySink(std::span<char> target, const Site& site) : target_(target), site_(site) {}
+
+  char* reserve(std::size_t n) {
+    if (n > target_.size() - used_) end_of_record();
+    char* at = target_.data() + used_;
+    used_ += n;
+    return at;
+  }
+  void append(std::string_view text) { std::memcpy(reserve(text.size()), text.data(), text.size()); }
+  void blanks(std::size_t n) { std::memset(reserve(n), ' ', n); }
+  void record_end() { end_of_record(); }  // there is no second record
+  void finish(bool) { std::memset(target_.data() + used_, ' ', target_.size() - used_); }
+
+ private:
+  [[noreturn]] void end_of_record() { detail::fail_run("End of record", nullptr, site_); }
+
+  std::span<char> target_;
+  const Site& site_;
+  std::size_t used_ = 0;
+};
+
 // Appends the characters of a literal item, a doubled enclosing quote as
 // one; the other quote character stands as written.
-void append_literal(std::string& out, std::string_view text, bool doubled, char quote) {
+template <typename Sink>
+void append_literal(Sink& sink, std::string_view text, bool doubled, char quote) {
   if (!doubled) {
-    out.append(text);
+    sink.append(text);
     return;
   }
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    out.push_back(text[i]);
-    if (text[i] == quote && i + 1 < text.size() && text[i + 1] == quote) ++i;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == quote && text[i + 1] == quote) {
+      sink.append(text.substr(start, i + 1 - start));
+      start = ++i + 1;
+    }
   }
+  sink.append(text.substr(start));
 }
 
-void append_text(std::string& out, const Item& item, std::string_view text) {
+template <typename Sink>
+void append_text(Sink& sink, const Item& item, std::string_view text) {
   if (!item.has_width) {
-    out.append(text);
+    sink.append(text);
     return;
   }
   std::size_t w = item.width;
   if (text.size() >= w) {
-    out.append(text.substr(0, w));
+    sink.append(text.substr(0, w));
   } else {
-    out.append(w - text.size(), ' ');
-    out.append(text);
+    sink.blanks(w - text.size());
+    sink.append(text);
   }
 }
 
-void append_field(std::string& out, const Item& item, const Value& value) {
-  char field[kMaxFieldWidth];
+// The field editors write exactly w characters straight into the sink.
+template <typename Sink>
+void append_field(Sink& sink, const Item& item, const Value& value) {
   switch (item.kind) {
     case ItemKind::text:
-      append_text(out, item, value.kind == Value::Kind::text ? value.text_value : std::string_view{});
+      append_text(sink, item, value.kind == Value::Kind::text ? value.text_value : std::string_view{});
       return;
-    case ItemKind::integer: {
-      std::int32_t v = value.kind == Value::Kind::integer ? value.integer_value : 0;
-      int n = format_integer(field, v, item.width, item.digits);
-      out.append(field, static_cast<std::size_t>(n));
+    case ItemKind::integer:
+      format_integer(sink.reserve(item.width), value.kind == Value::Kind::integer ? value.integer_value : 0,
+                     item.width, item.digits);
       return;
-    }
-    case ItemKind::real: {
-      float v = value.kind == Value::Kind::real ? value.real_value : 0.0F;
-      int n = format_general(field, v, item.width, item.digits);
-      out.append(field, static_cast<std::size_t>(n));
+    case ItemKind::real:
+      format_general(sink.reserve(item.width), value.kind == Value::Kind::real ? value.real_value : 0.0F, item.width,
+                     item.digits);
       return;
-    }
     default:
       return;
   }
 }
 
-// Runs the items of a layout. Each completed record (with its line end) and,
-// at the end, an open record are passed to emit; returns true when the write
-// ended with an open end.
-template <typename Emit>
-bool run_items(std::string& record, const Layout& layout, std::span<const Value> values, Emit&& emit) {
+template <typename Sink>
+void run_items(Sink& sink, const Layout& layout, std::span<const Value> values) {
   std::size_t pending_blanks = 0;
   std::size_t next_value = 0;
   bool open_end = false;
@@ -75,9 +135,7 @@ bool run_items(std::string& record, const Layout& layout, std::span<const Value>
         continue;
       case ItemKind::record_end:
         pending_blanks = 0;
-        record.push_back('\n');
-        emit(record, true);
-        record.clear();
+        sink.record_end();
         continue;
       case ItemKind::open_end:
         open_end = true;
@@ -86,18 +144,17 @@ bool run_items(std::string& record, const Layout& layout, std::span<const Value>
         break;
     }
     if (item.takes_value() && next_value == values.size()) break;  // no value left: the write ends
-    record.append(pending_blanks, ' ');
-    pending_blanks = 0;
+    if (pending_blanks > 0) {
+      sink.blanks(pending_blanks);
+      pending_blanks = 0;
+    }
     if (item.kind == ItemKind::literal) {
-      append_literal(record, layout.literal(item), item.doubled_quotes, layout.quote(item));
+      append_literal(sink, layout.literal(item), item.doubled_quotes, layout.quote(item));
     } else {
-      append_field(record, item, values[next_value++]);
+      append_field(sink, item, values[next_value++]);
     }
   }
-  if (!open_end) record.push_back('\n');
-  emit(record, !open_end);
-  record.clear();
-  return open_end;
+  sink.finish(open_end);  // pending blanks are dropped
 }
 
 }  // namespace
@@ -112,25 +169,14 @@ void write_statement(std::int32_t number, const LayoutAt& at, std::span<const Va
     fail_run("Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE", unit,
              at.site);
   }
-  run_items(unit->record, at.layout, values, [unit](const std::string& piece, bool record_ended) {
-    hand_to_stream(*unit, piece);
-    if (record_ended) end_of_record(*unit);
-  });
+  UnitSink sink(*unit);
+  run_items(sink, at.layout, values);
   cut_after_write(*unit);
 }
 
 void write_statement(std::span<char> target, const LayoutAt& at, std::span<const Value> values) {
-  std::string text;
-  std::size_t records = 0;
-  run_items(text, at.layout, values, [&](const std::string& piece, bool record_ended) {
-    std::string_view body(piece);
-    if (record_ended) body.remove_suffix(1);
-    if (++records > 1 || body.size() > target.size()) {
-      detail::fail_run("End of record", nullptr, at.site);
-    }
-    std::memcpy(target.data(), body.data(), body.size());
-    for (std::size_t i = body.size(); i < target.size(); ++i) target[i] = ' ';
-  });
+  MemorySink sink(target, at.site);
+  run_items(sink, at.layout, values);
 }
 
 }  // namespace textio

@@ -5,14 +5,28 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace textio {
 
 // Position of the last non-blank character; 0 when all blanks or empty.
 constexpr int trimmed_length(std::string_view t) {
   std::size_t n = t.size();
+  if (!std::is_constant_evaluated()) {
+    // Mostly blank 80-character records are read often: pass over the
+    // trailing blanks eight at a time.
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020U;
+    while (n >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, t.data() + n - 8, 8);
+      if (word != kEightBlanks) break;
+      n -= 8;
+    }
+  }
   while (n > 0 && t[n - 1] == ' ') --n;
   return static_cast<int>(n);
 }

@@ -20,7 +20,9 @@
 namespace textio {
 
 // A layout together with the place of the statement that uses it. A string
-// literal is parsed at compile time.
+// literal is parsed at compile time; the parsed layout is still built at each
+// call, so a loop that writes many values keeps it in a static constexpr
+// LayoutAt (its place is then where that constant stands).
 struct LayoutAt {
   Layout layout;
   Site site;
@@ -75,13 +77,13 @@ ReadStatus read_statement(std::int32_t unit, const LayoutAt& layout, std::span<c
 void read_statement(std::string_view record, const LayoutAt& layout, std::span<const Destination> dests);
 
 template <typename... V>
-void write_layout(std::int32_t unit, LayoutAt layout, const V&... values) {
+void write_layout(std::int32_t unit, const LayoutAt& layout, const V&... values) {
   const std::array<Value, sizeof...(V)> list{Value(values)...};
   write_statement(unit, layout, list);
 }
 
 template <std::size_t N, typename... V>
-void write_layout(FixedText<N>& record, LayoutAt layout, const V&... values) {
+void write_layout(FixedText<N>& record, const LayoutAt& layout, const V&... values) {
   const std::array<Value, sizeof...(V)> list{Value(values)...};
   write_statement(record.span(), layout, list);
 }
@@ -89,7 +91,7 @@ void write_layout(FixedText<N>& record, LayoutAt layout, const V&... values) {
 // Read without an end-of-file handler: an end of input fails the run with
 // "End of file".
 template <typename... D>
-void read_record(std::int32_t unit, LayoutAt layout, D&... dests) {
+void read_record(std::int32_t unit, const LayoutAt& layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
   read_statement(unit, layout, list, false);
 }
@@ -97,7 +99,7 @@ void read_record(std::int32_t unit, LayoutAt layout, D&... dests) {
 // Read with an end-of-file handler: an end of input returns end_of_file,
 // leaves the destinations as they were and puts the unit past its end.
 template <typename... D>
-[[nodiscard]] ReadStatus read_record_or_end(std::int32_t unit, LayoutAt layout, D&... dests) {
+[[nodiscard]] ReadStatus read_record_or_end(std::int32_t unit, const LayoutAt& layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
   return read_statement(unit, layout, list, true);
 }
@@ -105,7 +107,7 @@ template <typename... D>
 // Read from an in-memory record: the FixedText up to its last non-blank
 // character.
 template <std::size_t N, typename... D>
-void read_record(const FixedText<N>& record, LayoutAt layout, D&... dests) {
+void read_record(const FixedText<N>& record, const LayoutAt& layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
   read_statement(record.trimmed(), layout, list);
 }
