@@ -29,6 +29,14 @@ TEST(FixedText, TrimmedLength) {
   for (const auto& c : cases) {
     EXPECT_EQ(textio::trimmed_length(c.text), c.expected) << "«" << c.text << "»";
   }
+  // Long records, the last non-blank on every position around the groups of
+  // eight that are passed over at once.
+  for (int k = 0; k <= 40; ++k) {
+    const auto marks = static_cast<std::size_t>(k);
+    const std::string record = std::string(marks, 'x') + std::string(40 - marks, ' ');
+    EXPECT_EQ(textio::trimmed_length(record), k);
+    EXPECT_EQ(textio::trimmed_length(std::string_view(record).substr(1)), k > 0 ? k - 1 : 0);
+  }
 }
 
 TEST(FixedText, Find) {

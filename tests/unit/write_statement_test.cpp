@@ -144,6 +144,7 @@ TEST_F(WriteStatement, InMemoryRecords) {
       {"trailing blanks items dropped", [](FixedText<8>& r) { write_layout(r, "('abcdef',5x)"); }, "abcdef  "},
       {"open end", [](FixedText<8>& r) { write_layout(r, "('ab',$)"); }, "ab      "},
       {"nothing", [](FixedText<8>& r) { write_layout(r, "(a)", ""); }, "        "},
+      {"quoted text", [](FixedText<8>& r) { write_layout(r, "('a''b',2x,i1)", 5); }, "a'b  5  "},
   };
   for (const auto& c : cases) {
     FixedText<8> record("????????");
