@@ -5,8 +5,9 @@
 #   - wall time of wsspick, median of 5 runs of the Release build, as a ratio
 #     to `dd if=report of=copy bs=8192` (a user-space copy in the blocks
 #     wsspick reads), timed in the same runs, interleaved;
-#   - peak resident memory of one wsspick run (/usr/bin/time -v, else the
-#     rusage of the finished child).
+#   - peak resident memory of one run (/usr/bin/time -v, else the rusage of
+#     the finished child; both take in the shell commands wsspick starts),
+#     and of wsspick alone (its VmHWM once the report is scanned).
 # Targets: at most 2 times the copy; under 4 MB peak, the same for both sizes.
 #
 #   bench/wsspick_bench.sh            (work files in build/bench-wsspick)
