@@ -167,6 +167,34 @@ TEST_F(RunEnd, WriteFailureIsReportedOnce) {
   }
 }
 
+// Standard output is a pipe whose reader is gone. SIGPIPE keeps the
+// disposition the run started with: by default the write ends the process
+// by that signal; ignored, the write fails with EPIPE, a fatal error.
+TEST_F(RunEnd, BrokenPipe) {
+  struct Case {
+    const char* trap;
+    std::string status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"", "status 141", ""},
+      {"trap '' PIPE;", "status 2", "Cannot write to file 'stdout': Broken pipe"},
+  };
+  for (const auto& c : cases) {
+    // The reader closes its end, then says so with the file "closed"; the
+    // driver waits for that before it writes.
+    testsupport::RunOptions options;
+    options.cwd = dir.path();
+    options.args = {"-c",
+                    std::string(c.trap) + " { \"$0\" \"$@\"; echo \"status $?\" >&2; } | { exec <&-; : > closed; }",
+                    DRIVER_textio_script, "shell", "while [ ! -e closed ]; do sleep 0.01; done", "write", "6", "(a)",
+                    "t:lost"};
+    const auto r = testsupport::run_process("/bin/sh", options);
+    EXPECT_TRUE(r.err.ends_with(c.status + "\n")) << c.trap << "\n" << r.err;
+    EXPECT_EQ(parse_fatal(r.err).message, c.message) << c.trap;
+  }
+}
+
 TEST_F(RunEnd, ExhaustedMemory) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator aborts instead of failing";

@@ -54,6 +54,29 @@ TEST_F(Units, FirstWriteCutsTheFile) {
   EXPECT_EQ(read_file(dir / "snap.txt"), "X Values >\t");
 }
 
+// Console input is taken 80 bytes at a time from a pipe and in 8192-byte
+// blocks from a file: a command that reads standard input after one console
+// read finds the rest of that piece gone.
+TEST_F(Units, ConsoleInputTakenInPieces) {
+  const std::string input = "1\n" + std::string(98, 'r') + "\n";  // 101 bytes
+  write_file(dir / "in.txt", input);
+  const std::vector<std::string> ops = {"read", "5", "(i5)", "i", "shell", "cat > rest.txt"};
+  auto r = run(ops, input);  // one write of 101 bytes into the pipe
+  EXPECT_EQ(r.out, "i 1\n");
+  EXPECT_EQ(read_file(dir / "rest.txt"), input.substr(80));
+  r = testsupport::run_script_in_shell(dir.path(), "", "< in.txt", ops);
+  EXPECT_EQ(r.out, "i 1\n");
+  EXPECT_EQ(read_file(dir / "rest.txt"), "");
+}
+
+TEST_F(Units, ConsoleOutputIsNeverCut) {
+  // Standard output opened on an existing file without truncation.
+  write_file(dir / "out.txt", "0123456789\n");
+  const auto r = testsupport::run_script_in_shell(dir.path(), "", "1<>out.txt", {"write", "6", "(a)", "t:ab"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(read_file(dir / "out.txt"), "ab\n3456789\n");
+}
+
 TEST_F(Units, TwoUnitsOnOneFileKeepTheirOwnPositions) {
   const auto r = run({"open", "10", "f.txt", "unknown", "open", "11", "f.txt", "unknown",
                       "write", "10", "(a)", "t:aaaa", "write", "11", "(a)", "t:bb",

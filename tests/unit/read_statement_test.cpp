@@ -176,6 +176,18 @@ TEST_F(ReadStatement, RealFieldsFromInMemoryRecords) {
   EXPECT_EQ(k, 42);
 }
 
+TEST_F(ReadStatement, RealFieldOfAnyLength) {
+  EXPECT_EQ(textio::read_real_field("1.5e3"), 1500.0F);
+  EXPECT_EQ(textio::read_real_field("  -2  "), -2.0F);
+  EXPECT_EQ(textio::read_real_field("00000000000000000000000000000000000000012.5"), 12.5F);
+  EXPECT_EQ(textio::read_real_field("1e0000000000000000000000000000001"), 10.0F);
+  EXPECT_EQ(textio::read_real_field("125", 2), 1.25F);  // two implied decimals
+  // An exponent that would wrap a 32-bit integer back to 1 stays too large.
+  for (std::string_view field : {"1e4294967297", "1,5", "x"}) {
+    EXPECT_EQ(fatal_message([field] { (void)textio::read_real_field(field); }), kBadReal) << field;
+  }
+}
+
 TEST_F(ReadStatement, LineEnds) {
   const std::vector<std::string> expected = {"a", "bb", "", "ccc"};
   const std::string_view files[] = {
