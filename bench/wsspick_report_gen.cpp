@@ -13,7 +13,7 @@
 
 namespace {
 
-// Small, fully specified generator, so the input does not depend on the
+// A small generator with a fixed algorithm, so the input does not depend on the
 // standard library's distributions.
 class SplitMix64 {
  public:
