@@ -13,8 +13,8 @@
 
 namespace {
 
-// A small generator with a fixed algorithm, so the input does not depend on the
-// standard library's distributions.
+// A small generator with a fixed algorithm, so that the input does not
+// depend on the standard library's distributions.
 class SplitMix64 {
  public:
   explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
