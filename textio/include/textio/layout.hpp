@@ -75,6 +75,8 @@ class Layout {
     return layout;
   }
 
+  static constexpr Item kUnusedSlot{ItemKind::open_end, true, true, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+
   static constexpr bool is_blank(char c) { return c == ' ' || c == '\t'; }
   static constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
   static constexpr char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -101,6 +103,10 @@ class Layout {
 
   constexpr bool parse_into(std::string_view s) {
     source_ = s;
+    // Unused slots hold no zeros: a layout built at each call from its
+    // compile-time parse is then copied from a read-only image, where a
+    // mostly zero one is cleared and filled field by field (far slower).
+    for (Item& slot : items_) slot = kUnusedSlot;
     std::size_t pos = 0;
     auto skip = [&] { while (pos < s.size() && is_blank(s[pos])) ++pos; };
     skip();
