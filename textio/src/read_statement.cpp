@@ -1,7 +1,9 @@
 // The read statement: fields cut out of one record as the layout directs,
 // then converted into the destinations; the rest of the record is passed
 // over without being stored.
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "textio/field_scan.hpp"
@@ -44,11 +46,36 @@ class RecordTaker {
   bool taken_any() const { return taken_any_; }
   bool at_line_end() const { return line_end_; }
 
+  // Takes up to max ordinary characters at once from the block already read,
+  // stopping before a line end, before a comma when comma_ends, and at the
+  // end of the block. The view stays valid until the next take; an empty
+  // one leaves the next character to take().
+  std::string_view take_run(std::size_t max, bool comma_ends) {
+    if (unit_.pending_cr || line_end_ || unit_.in_pos >= unit_.in_len) return {};
+    const char* p = unit_.in_buffer.get() + unit_.in_pos;
+    std::size_t n = std::min(max, unit_.in_len - unit_.in_pos);
+    n = stop_before(p, n, '\n');
+    n = stop_before(p, n, '\r');
+    if (comma_ends) n = stop_before(p, n, ',');
+    if (n == 0) return {};
+    unit_.in_pos += n;
+    taken_any_ = true;
+    return {p, n};
+  }
+
+  // The same, copied to out.
+  std::size_t take_run(char* out, std::size_t max, bool comma_ends) {
+    std::string_view run = take_run(max, comma_ends);
+    if (!run.empty()) std::memcpy(out, run.data(), run.size());
+    return run.size();
+  }
+
   // Passes over the rest of the record; false when that met the end of input
   // before any character of the record was taken.
   bool pass_over() {
     if (line_end_) return true;
     for (;;) {
+      take_run(SIZE_MAX, false);
       int c = take();
       if (c == kLineEnd) return true;
       if (c == kEnd) return taken_any_;
@@ -57,6 +84,11 @@ class RecordTaker {
 
  private:
   void line_ended() { line_end_ = true; }
+
+  static std::size_t stop_before(const char* p, std::size_t n, char stop) {
+    const void* at = std::memchr(p, stop, n);
+    return at == nullptr ? n : static_cast<std::size_t>(static_cast<const char*>(at) - p);
+  }
 
   Unit& unit_;
   const Site& site_;
@@ -150,6 +182,17 @@ ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<con
     std::size_t text_taken = 0;  // text fields go straight into their destination
     std::span<char> text = dest.kind == Destination::Kind::text ? dest.text : std::span<char>{};
     for (std::size_t i = 0; i < width && !taker.at_line_end(); ++i) {
+      if (number_field) {
+        std::size_t room = std::min(width - i, FieldBuffer::kMaxFieldChars - field.size);
+        std::size_t got = taker.take_run(field.chars + field.size, room, true);
+        field.size += got;
+        i += got;
+      } else if (text_taken < text.size()) {
+        std::size_t got = taker.take_run(text.data() + text_taken, std::min(width - i, text.size() - text_taken), false);
+        text_taken += got;
+        i += got;
+      }
+      if (i == width) break;
       int c = taker.take();
       if (c == kEnd) {
         if (!taker.taken_any()) return end_of_input();
@@ -207,6 +250,7 @@ ReadStatus read_whole_record(std::int32_t number, std::string& line, Site site) 
   line.clear();
   RecordTaker taker(*unit, site);
   for (;;) {
+    line.append(taker.take_run(SIZE_MAX, false));
     int c = taker.take();
     if (c == kLineEnd) return ReadStatus::done;
     if (c == kEnd) {
