@@ -1,4 +1,10 @@
+// The colmerge program entry: --help, -h and --version alone are answered
+// here; any other command line starts the run.
 #include "colmerge/body.hpp"
 #include "textio/units.hpp"
+#include "usage.hpp"
 
-int main(int argc, char** argv) { return textio::run_program(argc, argv, colmerge::run); }
+int main(int argc, char** argv) {
+  if (const auto status = colmerge::answer_info_request(argc, argv)) return *status;
+  return textio::run_program(argc, argv, colmerge::run);
+}

@@ -1,5 +1,10 @@
-// The wsspick program entry: starts the run and runs the body.
+// The wsspick program entry: --help, -h and --version alone are answered
+// here; any other command line starts the run.
 #include "textio/units.hpp"
 #include "wsspick/program.hpp"
+#include "wsspick/usage.hpp"
 
-int main(int argc, char** argv) { return textio::run_program(argc, argv, wsspick::run); }
+int main(int argc, char** argv) {
+  if (const auto status = wsspick::answer_info_request(argc, argv)) return *status;
+  return textio::run_program(argc, argv, wsspick::run);
+}
