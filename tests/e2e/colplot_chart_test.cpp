@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "process.hpp"
+#include "required_tool.hpp"
 
 namespace {
 
@@ -27,31 +27,6 @@ using testsupport::TempDir;
 using testsupport::write_file;
 
 const fs::path kFixtures = fs::path(TEST_FIXTURES_DIR) / "colplot";
-
-bool in_ci() {
-  const char* ci = std::getenv("CI");
-  return ci != nullptr && std::string(ci) == "true";
-}
-
-// The tool's path on PATH, or "" when it is not installed.
-std::string find_tool(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::stringstream folders(path != nullptr ? path : "/usr/bin:/bin");
-  std::string folder;
-  while (std::getline(folders, folder, ':')) {
-    const fs::path candidate = fs::path(folder.empty() ? "." : folder) / name;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-  }
-  return "";
-}
-
-// With CI=true a missing checker fails the test; elsewhere it skips it.
-#define NEED_TOOL(var, name)                                       \
-  const std::string var = find_tool(name);                         \
-  if (var.empty()) {                                               \
-    if (in_ci()) FAIL() << name << " is not installed";            \
-    GTEST_SKIP() << name << " is not installed";                   \
-  }
 
 testsupport::RunResult colplot(const fs::path& cwd, std::vector<std::string> args) {
   RunOptions options;
