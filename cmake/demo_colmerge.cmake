@@ -2,9 +2,10 @@
 #   -DPROGRAM=<colmerge> -DEXAMPLES=<examples/> -DSCRATCH=<folder> -DSOURCE_DIR=<tree>
 # It merges the example series examples/peak0001.DAT .. peak0004.DAT (a noisy
 # peak measured four times) in an emptied scratch folder, every answer read
-# from a file: the first name, the number of files, and 0 at the editor
-# prompt. No editor or display is reachable from the run.
-foreach(var PROGRAM EXAMPLES SCRATCH)
+# from a file: the first name, the number of files, and 1 at the editor
+# prompt. The bbedit stand-in of tools/ comes first on PATH; with no
+# terminal, editor or display it only says where the table is.
+foreach(var PROGRAM EXAMPLES SCRATCH SOURCE_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "demo_colmerge: -D${var}=... is missing")
   endif()
@@ -19,11 +20,12 @@ if(count EQUAL 0)
 endif()
 file(COPY ${series} DESTINATION "${SCRATCH}")
 set(replies "${SCRATCH}/replies.txt")
-file(WRITE "${replies}" "peak0001.DAT\n${count}\n0\n")
+file(WRITE "${replies}" "peak0001.DAT\n${count}\n1\n")
 
-message(STATUS "colmerge on ${count} files of examples/, replies: peak0001.DAT, ${count}, 0")
+message(STATUS "colmerge on ${count} files of examples/, replies: peak0001.DAT, ${count}, 1")
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E env --unset=VISUAL --unset=EDITOR --unset=DISPLAY --unset=WAYLAND_DISPLAY
+          "PATH=${SOURCE_DIR}/tools:$ENV{PATH}"
           "${PROGRAM}"
   WORKING_DIRECTORY "${SCRATCH}"
   INPUT_FILE "${replies}"
