@@ -1,0 +1,109 @@
+// Lines of ten million bytes: colmerge reads the whole field and stays within
+// a small multiple of the line in memory; wsspick, which keeps only the first
+// 80 characters of a report line, needs no more memory for such a line than
+// for a short one. Peak memory is the resident set the kernel reports for
+// the ended process.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "hardening_support.hpp"
+#include "measured_run.hpp"
+#include "wsspick_support.hpp"
+
+namespace {
+
+using namespace hardening;
+
+constexpr std::size_t kDigits = 10'000'000;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+testsupport::MeasuredResult run(const Scene& scene, const char* program, std::vector<std::string> args,
+                                std::string input) {
+  auto options = scene.options<testsupport::MeasuredOptions>(std::move(args), std::move(input));
+  if (kAddressSanitizer) {
+    // The sanitizer holds freed blocks back in a quarantine on purpose; the
+    // figure is to be the program's, so the quarantine is turned off.
+    const char* given = std::getenv("ASAN_OPTIONS");
+    options.set_env = {{"ASAN_OPTIONS", std::string(given != nullptr ? given : "") + ":quarantine_size_mb=0"}};
+  }
+  return testsupport::run_measured(program, options);
+}
+
+// "1<tab>2<tab>" and ten million digits 3: X = 1, Y = 2 and a Z of about
+// 3.3E+9999999, which is +Infinity in single precision; Z shows nowhere. The
+// second file has the digits as its Y, which the table then shows: the
+// field is read whole, not cut.
+TEST(HardeningLongLines, ColmergeReadsAHugeFieldInBoundedMemory) {
+  Scene scene;
+  const std::string digits(kDigits, '3');
+  const std::string line = "1\t2\t" + digits;
+  scene.put("run0001.DAT", line + "\n");
+  scene.put("run0002.DAT", "1\t" + digits + "\n");
+
+  const auto r = run(scene, PROGRAM_colmerge, {"run0001.DAT", "2"}, "0\n");
+
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "");
+  const std::string rows =
+      "X Values >\t     1.000    \t      Xmax\t      Ymax\n"
+      "run0001   \t     2.000    \t     1.000    \t     2.000    \n"
+      "run0002   \t      Infinity\t     1.000    \t      Infinity\n";
+  EXPECT_EQ(scene.read("All_run.txt").substr(0, rows.size()), rows);
+  const long limit_kib = static_cast<long>((3 * line.size() + 4 * 1024 * 1024) / 1024);
+  EXPECT_LT(r.peak_kib, limit_kib);
+  RecordProperty("peak_kib", static_cast<int>(r.peak_kib));
+}
+
+// Z shows nowhere in the table, but its conversion to +Infinity overflows,
+// and the orderly stop at a 251st line reports the raised flag: nothing
+// else of the file can overflow.
+TEST(HardeningLongLines, ColmergeHugeZFieldOverflowsToInfinity) {
+  Scene scene;
+  std::string series = "1\t2\t" + std::string(kDigits, '3') + "\n";
+  for (int i = 0; i < 250; ++i) series += "1 2\n";
+  scene.put("run0001.DAT", series);
+  scene.put("run0002.DAT", "1 2\n");
+
+  const auto r = run(scene, PROGRAM_colmerge, {"run0001.DAT", "2"}, "0\n");
+
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_TRUE(r.out.ends_with("TOO Many data per file (Max = 250)\n")) << r.out;
+  EXPECT_EQ(r.err, "Note: The following floating-point exceptions are signalling: IEEE_OVERFLOW_FLAG\n");
+}
+
+TEST(HardeningLongLines, WsspickMemoryDoesNotGrowWithALongReportLine) {
+  auto peak_with = [](const std::string& long_line) {
+    wsspick_test::Report report;
+    report.block().line(long_line).fit("1.0").line(long_line);
+    Scene scene;
+    scene.put("fit.OUT", report.text());
+    const auto r = run(scene, PROGRAM_wsspick, {"fit", "5"}, "\n");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err, "");
+    // Every line of the block is kept as its first 80 characters.
+    EXPECT_EQ(scene.read("BEST.OUT").size(), 81 * report.size());
+    return r.peak_kib;
+  };
+  const long short_line = peak_with(std::string(80, 'x'));
+  const long long_line = peak_with(std::string(kDigits, 'x'));
+  RecordProperty("peak_kib_80", static_cast<int>(short_line));
+  RecordProperty("peak_kib_10M", static_cast<int>(long_line));
+  // Page-level noise only: far below the size of the line.
+  EXPECT_LT(long_line, short_line + 512) << short_line << " KiB for 80 characters";
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The fatal signals, sent to each program while it waits at a prompt on a
+// terminal: the report on standard error, then the process ends by that very
+// signal, as the parent sees it.
+//
+// In the AddressSanitizer build the programs' own handlers stand as well:
+// the sanitizer installs handlers for SEGV, BUS and FPE first but lets a
+// program replace them (its option allow_user_segv_handler, on by default),
+// and leaves the other signals alone by default. Were that option turned off,
+// the sanitizer would answer those three signals with its own report, and
+// this test would say so.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "hardening_support.hpp"
+#include "pty_session.hpp"
+
+namespace {
+
+using hardening::Scene;
+using testsupport::PtyOptions;
+using testsupport::PtySession;
+
+struct Signal {
+  int number;
+  std::string report;  // name and description as the report gives them
+};
+
+const Signal kSignals[] = {
+    {SIGQUIT, "SIGQUIT: Terminal quit signal."},
+    {SIGILL, "SIGILL: Illegal instruction."},
+    {SIGTRAP, "SIGTRAP: Trace/breakpoint trap."},
+    {SIGABRT, "SIGABRT: Process abort signal."},
+    {SIGFPE, "SIGFPE: Floating-point exception - erroneous arithmetic operation."},
+    {SIGBUS, "SIGBUS: Access to an undefined portion of a memory object."},
+    {SIGSEGV, "SIGSEGV: Segmentation fault - invalid memory reference."},
+    {SIGSYS, "SIGSYS: Bad system call."},
+    {SIGXCPU, "SIGXCPU: CPU time limit exceeded."},
+    {SIGXFSZ, "SIGXFSZ: File size limit exceeded."},
+};
+
+struct Waiting {
+  const char* program;
+  std::vector<std::string> args;
+  std::string prompt;
+};
+
+TEST(HardeningSignals, EachFatalSignalAtAPromptIsReportedAndEndsTheProcessByItself) {
+  const Waiting waits[] = {
+      {PROGRAM_colmerge, {}, hardening::kColmergeNamePrompt},
+      {PROGRAM_colmerge, {"run0001.DAT"}, hardening::kCountPrompt},
+      {PROGRAM_wsspick, {}, hardening::kWsspickNamePrompt},
+      {PROGRAM_wsspick, {"fit"}, hardening::kPercentPrompt},
+  };
+  Scene scene;
+  scene.put_worked_series();
+  scene.put_report();
+  for (const Waiting& w : waits) {
+    for (const Signal& s : kSignals) {
+      SCOPED_TRACE(w.prompt + " / " + s.report);
+      auto options = scene.options<PtyOptions>(w.args);
+      options.stderr_apart = true;
+      PtySession session(w.program, options);
+      ASSERT_TRUE(session.wait_for(w.prompt)) << session.screen();
+
+      session.send_signal(s.number);
+      const auto r = session.finish();
+
+      EXPECT_FALSE(r.timed_out);
+      EXPECT_EQ(r.term_signal, s.number);
+      const std::string head = "\nProgram received signal " + s.report + "\n\nBacktrace for this error:\n";
+      ASSERT_TRUE(r.err.starts_with(head)) << r.err;
+      EXPECT_GT(r.err.size(), head.size()) << "no call listing";
+      EXPECT_TRUE(r.out.ends_with(w.prompt)) << r.out;
+    }
+  }
+}
+
+}  // namespace
