@@ -51,8 +51,11 @@ TEST(HardeningSignals, EachFatalSignalAtAPromptIsReportedAndEndsTheProcessByItse
   const Waiting waits[] = {
       {PROGRAM_colmerge, {}, hardening::kColmergeNamePrompt},
       {PROGRAM_colmerge, {"run0001.DAT"}, hardening::kCountPrompt},
+      // After the shell commands have run, with every file closed.
+      {PROGRAM_colmerge, {"run0001.DAT", "2"}, hardening::editor_prompt("All_run.txt")},
       {PROGRAM_wsspick, {}, hardening::kWsspickNamePrompt},
       {PROGRAM_wsspick, {"fit"}, hardening::kPercentPrompt},
+      {PROGRAM_wsspick, {"fit", "5"}, hardening::kClosingPrompt + "\r\n"},
   };
   Scene scene;
   scene.put_worked_series();

@@ -90,8 +90,7 @@ TEST(HardeningStreams, ClosedStandardInputIsTheEndOfInput) {
   for (const ProgramRun& run : runs) {
     SCOPED_TRACE(run.name);
     Scene scene;
-    MeasuredOptions options;
-    options.cwd = scene.work();
+    auto options = scene.options<MeasuredOptions>({});
     options.in = Stream::closed;
     const auto r = testsupport::run_measured(run.program, options);
 
