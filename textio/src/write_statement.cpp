@@ -57,7 +57,11 @@ class MemorySink {
     used_ += n;
     return at;
   }
-  void append(std::string_view text) { std::memcpy(reserve(text.size()), text.data(), text.size()); }
+  // An empty text may have no storage at all, and memcpy must not be given
+  // a null pointer even for no bytes.
+  void append(std::string_view text) {
+    if (!text.empty()) std::memcpy(reserve(text.size()), text.data(), text.size());
+  }
   void blanks(std::size_t n) { std::memset(reserve(n), ' ', n); }
   void record_end() { end_of_record(); }  // there is no second record
   void finish(bool) { std::memset(target_.data() + used_, ' ', target_.size() - used_); }
