@@ -21,23 +21,27 @@ enum class ItemKind : std::uint8_t {
   real,        // Gw.d or Fw.d
 };
 
+// Eight bytes, so that a layout built at a call from its compile-time parse
+// is cheap to materialise.
 struct Item {
   ItemKind kind{};
-  bool has_width = false;     // A with a width; I/G/F always have one
-  bool doubled_quotes = false;  // literal holds '' pairs to collapse
-  std::uint16_t width = 0;    // w, or n for nX
-  std::uint16_t digits = 0;   // m of Iw.m, d of Gw.d / Fw.d
-  std::uint16_t text_at = 0;  // literal: offset of its text in the source
-  std::uint16_t text_len = 0; // literal: length of its text (quotes still doubled)
+  bool has_width : 1 = false;       // A with a width; I/G/F always have one
+  bool doubled_quotes : 1 = false;  // literal holds '' pairs to collapse
+  std::uint8_t digits = 0;          // m of Iw.m, d of Gw.d / Fw.d
+  std::uint8_t text_len = 0;        // literal: length of its text (quotes still doubled)
+  std::uint16_t width = 0;          // w, or n for nX
+  std::uint16_t text_at = 0;        // literal: offset of its text in the source
 
   constexpr bool takes_value() const {
     return kind == ItemKind::text || kind == ItemKind::integer || kind == ItemKind::real;
   }
 };
 
+static_assert(sizeof(Item) == 8);
+
 class Layout {
  public:
-  static constexpr std::size_t kMaxItems = 16;
+  static constexpr std::size_t kMaxItems = 12;
 
   // Parses a literal layout at compile time; a malformed one does not build.
   template <std::size_t N>
@@ -75,7 +79,7 @@ class Layout {
     return layout;
   }
 
-  static constexpr Item kUnusedSlot{ItemKind::open_end, true, true, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+  static constexpr Item kUnusedSlot{ItemKind::open_end, true, true, 0xFF, 0xFF, 0xFFFF, 0xFFFF};
 
   static constexpr bool is_blank(char c) { return c == ' ' || c == '\t'; }
   static constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -151,9 +155,9 @@ class Layout {
           ++pos;
         }
         item.kind = ItemKind::literal;
-        if (start > 0xFFFF || pos - start > 0xFFFF) return false;
+        if (start > 0xFFFF || pos - start > 0xFF) return false;
         item.text_at = static_cast<std::uint16_t>(start);
-        item.text_len = static_cast<std::uint16_t>(pos - start);
+        item.text_len = static_cast<std::uint8_t>(pos - start);
         ++pos;
       } else if (c == '/') {
         item.kind = ItemKind::record_end;
@@ -178,8 +182,10 @@ class Layout {
         } else if (letter == 'a') {
           item.kind = ItemKind::text;
           std::size_t save = pos;
-          if (number(s, pos, item.width)) {
-            if (item.width == 0) return false;
+          std::uint16_t width = 0;
+          if (number(s, pos, width)) {
+            if (width == 0) return false;
+            item.width = width;
             item.has_width = true;
           } else {
             pos = save;
@@ -187,11 +193,15 @@ class Layout {
         } else if (letter == 'i' || letter == 'g' || letter == 'f') {
           item.kind = letter == 'i' ? ItemKind::integer : ItemKind::real;
           item.has_width = true;
-          if (!number(s, pos, item.width) || item.width == 0 || item.width > 64) return false;
+          std::uint16_t width = 0;
+          if (!number(s, pos, width) || width == 0 || width > 64) return false;
+          item.width = width;
           skip();
           if (pos < s.size() && s[pos] == '.') {
             ++pos;
-            if (!number(s, pos, item.digits)) return false;
+            std::uint16_t digits = 0;
+            if (!number(s, pos, digits) || digits > 0xFF) return false;
+            item.digits = static_cast<std::uint8_t>(digits);
           } else if (letter != 'i') {
             return false;  // Gw.d and Fw.d need their d
           }
