@@ -360,7 +360,8 @@ void check_stream(const textio::LayoutAt& at, std::string_view stream, std::int3
 
 // The last input byte picks the check: 0 the converters on the rest as one
 // field, 1 round trips, 2 an in-memory record, 3 a file, 4 the console; the
-// byte before it picks the layout of the record reads.
+// byte before it picks the layout of the record reads, and for a file the
+// byte before that a blank line put first (block_edge_filler).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   const int check = in.ConsumeIntegralInRange(0, 4);
@@ -370,6 +371,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string field = in.ConsumeRemainingBytesAsString();
       check_integer_field(field);
       check_real_field(field, implied_decimals);
+      // Near the largest a layout can give (f64.9999), where the implied
+      // decimals decide whether the exponent is still in range.
+      check_real_field(field, 9987 + implied_decimals);
       break;
     }
     case 1:
@@ -378,12 +382,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     default: {
       const textio::LayoutAt& at = layout_at(in.ConsumeIntegralInRange<std::size_t>(0, kLayouts.size() - 1));
-      std::string bytes = in.ConsumeRemainingBytesAsString();
       if (check == 2) {
-        check_memory_record(at, bytes);
+        check_memory_record(at, in.ConsumeRemainingBytesAsString());
       } else if (check == 3) {
-        check_stream(at, bytes, kFileUnit, true);
+        const std::string filler = fuzz::block_edge_filler(in.ConsumeIntegral<std::uint8_t>());
+        check_stream(at, filler + in.ConsumeRemainingBytesAsString(), kFileUnit, true);
       } else {
+        std::string bytes = in.ConsumeRemainingBytesAsString();
         if (bytes.size() > fuzz::kMaxConsoleFeed) bytes.resize(fuzz::kMaxConsoleFeed);
         check_stream(at, bytes, textio::kConsoleIn, false);
       }

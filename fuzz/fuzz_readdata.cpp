@@ -72,8 +72,12 @@ bool check_line(std::string_view line) {
 
 }  // namespace
 
+// The last input byte puts a blank line first (block_edge_filler); the rest
+// is the file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view content(reinterpret_cast<const char*>(data), size);
+  if (size == 0) return 0;
+  const std::string content = fuzz::block_edge_filler(data[size - 1]) +
+                              std::string(reinterpret_cast<const char*>(data), size - 1);
   const std::string path = fuzz::write_scratch_file("series0001.DAT", content);
   FUZZ_CHECK(!fuzz::run_end_of([&] { textio::open_unit(kUnit, path, textio::OpenStatus::old_file); }), path);
   bool going = true;

@@ -16,6 +16,7 @@
 
 #include "console_feed.hpp"
 #include "fuzz_check.hpp"
+#include "record_model.hpp"
 #include "run_end.hpp"
 #include "scratch_folder.hpp"
 #include "textio/harness.hpp"
@@ -41,10 +42,13 @@ void check_commands(const Detail& detail) {
 
 }  // namespace
 
+// The last input byte picks the percentage reply, the one before it a blank
+// line put first (block_edge_filler); the rest is the report.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   const char* percent = kPercentReplies[in.ConsumeIntegralInRange<std::size_t>(0, kPercentReplies.size() - 1)];
-  const std::string report = in.ConsumeRemainingBytesAsString();
+  const std::string filler = fuzz::block_edge_filler(in.ConsumeIntegral<std::uint8_t>());
+  const std::string report = filler + in.ConsumeRemainingBytesAsString();
   fuzz::write_scratch_file("fuzz.OUT", report);
   // The report's name, the percentage, and the reply to the closing prompt.
   fuzz::feed_console("fuzz\n" + std::string(percent) + "\n\n");

@@ -20,4 +20,10 @@ std::vector<std::string_view> split_records(std::string_view stream) {
   return records;
 }
 
+std::string block_edge_filler(std::uint8_t pick) {
+  constexpr std::size_t kFileBlock = 8192;
+  if (pick < 64) return {};
+  return std::string(kFileBlock - 1 - (pick - 64u), ' ') + "\n";
+}
+
 }  // namespace fuzz

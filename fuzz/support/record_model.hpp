@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +16,12 @@ namespace fuzz {
 // pair or a lone CR; a last line without its end is a record when it holds
 // a character.
 std::vector<std::string_view> split_records(std::string_view stream);
+
+// A line of blanks to put before a stream, so that what follows it starts
+// within the last 192 bytes of textio's first 8192-byte read from a file
+// and records cross the block's end: for pick 64 to 255; nothing for a
+// smaller pick. Every field of a blank line is valid (0, or blanks).
+std::string block_edge_filler(std::uint8_t pick);
 
 // The fields of one record, taken left to right.
 class RecordCursor {
