@@ -371,8 +371,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string field = in.ConsumeRemainingBytesAsString();
       check_integer_field(field);
       check_real_field(field, implied_decimals);
-      // Near the largest a layout can give (f64.9999), where the implied
-      // decimals decide whether the exponent is still in range.
+      // Many implied decimals, where they decide whether the exponent is
+      // still in range.
       check_real_field(field, 9987 + implied_decimals);
       break;
     }
