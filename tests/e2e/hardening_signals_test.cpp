@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fatal_signal_reports.hpp"
 #include "hardening_support.hpp"
 #include "pty_session.hpp"
 
@@ -23,23 +24,8 @@ using hardening::Scene;
 using testsupport::PtyOptions;
 using testsupport::PtySession;
 
-struct Signal {
-  int number;
-  std::string report;  // name and description as the report gives them
-};
-
-const Signal kSignals[] = {
-    {SIGQUIT, "SIGQUIT: Terminal quit signal."},
-    {SIGILL, "SIGILL: Illegal instruction."},
-    {SIGTRAP, "SIGTRAP: Trace/breakpoint trap."},
-    {SIGABRT, "SIGABRT: Process abort signal."},
-    {SIGFPE, "SIGFPE: Floating-point exception - erroneous arithmetic operation."},
-    {SIGBUS, "SIGBUS: Access to an undefined portion of a memory object."},
-    {SIGSEGV, "SIGSEGV: Segmentation fault - invalid memory reference."},
-    {SIGSYS, "SIGSYS: Bad system call."},
-    {SIGXCPU, "SIGXCPU: CPU time limit exceeded."},
-    {SIGXFSZ, "SIGXFSZ: File size limit exceeded."},
-};
+using Signal = testsupport::FatalSignalReport;
+const auto& kSignals = testsupport::kFatalSignalReports;
 
 struct Waiting {
   const char* program;

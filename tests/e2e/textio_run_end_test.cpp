@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fatal_signal_reports.hpp"
 #include "script_run.hpp"
 
 namespace {
@@ -93,27 +94,13 @@ TEST_F(RunEnd, FatalSignalReport) {
   // No core files in the folder.
   rlimit no_core{0, 0};
   ASSERT_EQ(setrlimit(RLIMIT_CORE, &no_core), 0);
-  struct Case {
-    int number;
-    std::string line;
-  };
-  const Case cases[] = {
-      {SIGQUIT, "SIGQUIT: Terminal quit signal."},
-      {SIGILL, "SIGILL: Illegal instruction."},
-      {SIGTRAP, "SIGTRAP: Trace/breakpoint trap."},
-      {SIGABRT, "SIGABRT: Process abort signal."},
-      {SIGFPE, "SIGFPE: Floating-point exception - erroneous arithmetic operation."},
-      {SIGBUS, "SIGBUS: Access to an undefined portion of a memory object."},
-      {SIGSEGV, "SIGSEGV: Segmentation fault - invalid memory reference."},
-      {SIGSYS, "SIGSYS: Bad system call."},
-      {SIGXCPU, "SIGXCPU: CPU time limit exceeded."},
-      {SIGXFSZ, "SIGXFSZ: File size limit exceeded."},
-  };
+  const auto& cases = testsupport::kFatalSignalReports;
+
   for (const auto& c : cases) {
     const auto r = run({"write", "6", "(a)", "t:before", "signal", std::to_string(c.number)});
-    EXPECT_EQ(r.term_signal, c.number) << c.line;
+    EXPECT_EQ(r.term_signal, c.number) << c.report;
     EXPECT_EQ(r.out, "before\n");
-    const std::string head = "\nProgram received signal " + c.line + "\n\nBacktrace for this error:\n";
+    const std::string head = "\nProgram received signal " + c.report + "\n\nBacktrace for this error:\n";
     EXPECT_EQ(r.err.substr(0, head.size()), head) << r.err;
   }
 }
