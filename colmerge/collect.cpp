@@ -13,6 +13,23 @@ namespace {
 
 using textio::kConsoleOut;
 
+// X values count as the same when equal, or when both are not numbers; so
+// 1, 1.0 and 1.000E+00 agree.
+bool same_x(float a, float b) { return a == b || (a != a && b != b); }
+
+// Keeps the first file's X values, and for a later file the first line where
+// its X differs from the first file's at the same position.
+void compare_x(Fields& f, bool first, std::int32_t line) {
+  const auto p = static_cast<std::size_t>(line - 1);
+  if (first) {
+    f.x_first[p] = f.xx;
+  } else if (f.x_differs_on == 0 && line <= f.n_first && !same_x(f.xx, f.x_first[p])) {
+    f.x_differs_on = line;
+    f.x_differing = f.xx;
+    f.x_expected = f.x_first[p];
+  }
+}
+
 // Reads the open series file to its end; the first file also writes the X
 // row's cells. More than kMaxValues values stop the run.
 void read_series_file(Fields& f, bool first) {
@@ -29,6 +46,7 @@ void read_series_file(Fields& f, bool first) {
     f.ysum[p] += f.yy;
     f.yysum[p] += f.yy * f.yy;
     if (first) textio::write_layout(f.dat_ou, "(g14.4,a,$)", f.xx, f.c_tab);
+    compare_x(f, first, j);
     // The first of equal largest values keeps its X; a NaN never wins.
     if (f.yy > f.ymax) {
       f.ymax = f.yy;
@@ -59,6 +77,7 @@ void collect_series(Fields& f) {
     textio::open_unit(f.dat_in, f.fname, textio::OpenStatus::old_file);
     f.xmax = 0.0F;
     f.ymax = 0.0F;
+    f.x_differs_on = 0;
     if (first) textio::write_layout(f.dat_ou, "('X Values >',a,$)", f.c_tab);
     read_series_file(f, first);
     if (first) {
@@ -74,6 +93,12 @@ void collect_series(Fields& f) {
     if (f.n != f.n_first) {
       textio::write_layout(kConsoleOut, "('Warning: ',a,' holds',i5,' values; the first file holds',i5)",
                            f.fname.trimmed(), f.n, f.n_first);
+    }
+    // The table's X row is the first file's: a file measured on another grid
+    // is averaged position by position, so say so.
+    if (f.x_differs_on != 0) {
+      textio::write_layout(kConsoleOut, "('Warning: ',a,' has X =',g14.4,' on line',i5,'; the first file has',g14.4)",
+                           f.fname.trimmed(), f.x_differing, f.x_differs_on, f.x_expected);
     }
   }
 }

@@ -43,6 +43,12 @@ struct Fields {
   std::array<float, kMaxValues> y{};
   std::int32_t n = 0;        // values of the file read last
   std::int32_t n_first = 0;  // values of the first file: the table's columns
+  std::array<float, kMaxValues> x_first{};  // the first file's X values: the table's X row
+  // The first line of the file in hand whose X differs from the first file's
+  // X at that position (0: none), with the two values.
+  std::int32_t x_differs_on = 0;
+  float x_differing = 0.0F;
+  float x_expected = 0.0F;
   std::array<float, kMaxValues> ysum{};
   std::array<float, kMaxValues> yysum{};
   // Each file's Xmax and Ymax have sums of their own, whatever its count.

@@ -34,9 +34,9 @@ Field next_field(std::string_view line, std::size_t from) {
   return field;
 }
 
-float value_of(std::string_view line, const Field& field) {
+float value_of(std::string_view line, const Field& field, const textio::DataOrigin& origin) {
   if (!field.present) return 0.0F;
-  return textio::read_real_field(line.substr(field.start, field.end - field.start));
+  return textio::read_real_field(line.substr(field.start, field.end - field.start), origin);
 }
 
 }  // namespace
@@ -54,9 +54,11 @@ void readdata(float& xx, float& yy, float& zz, std::int32_t unit, std::int32_t& 
   const Field x = next_field(line, 0);
   const Field y = x.present ? next_field(line, x.end) : Field{};
   const Field z = y.present ? next_field(line, y.end) : Field{};
-  xx = value_of(line, x);
-  yy = value_of(line, y);
-  zz = value_of(line, z);
+  // A field that is not a number names the series file and its line.
+  const textio::DataOrigin origin = textio::last_record_origin(unit);
+  xx = value_of(line, x, origin);
+  yy = value_of(line, y, origin);
+  zz = value_of(line, z, origin);
   end_flag = 0;
 }
 

@@ -568,3 +568,32 @@ TEST_F(Colmerge, WholeLinesAndWholeFieldsAreRead) {
 }
 
 }  // namespace
+
+// The X row is the first file's: a later file whose X differs from it at a
+// position both reach gets one warning after its row, naming its first such
+// line. Equal means ==, or both not a number, so 1, 1.0 and 1.000E+00 agree.
+// A count warning comes before it.
+TEST_F(Colmerge, XValuesThatDifferFromTheFirstFilesAreWarnedOfOnce) {
+  struct Case {
+    std::string second_file;
+    std::string warnings;
+  };
+  const std::string first_file = "1 1\n2 2\nnan 3\n";
+  const Case cases[] = {
+      {"1.0 5\n2.000E+00 6\nNaN 7\n", ""},
+      {"1 5\n2 6\n2.5 7\n", "Warning: run0002.DAT has X =     2.500     on line    3; the first file has           NaN\n"},
+      {"1 5\n2.5 6\n3 7\n4 8\n",
+       "Warning: run0002.DAT holds    4 values; the first file holds    3\n"
+       "Warning: run0002.DAT has X =     2.500     on line    2; the first file has     2.000    \n"},
+      {"1 5\n2 6\nnan 7\n9 8\n", "Warning: run0002.DAT holds    4 values; the first file holds    3\n"},
+  };
+  for (const Case& c : cases) {
+    clear();
+    const RunResult r = merge({first_file, c.second_file});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, kBanner + prefix_lines("run") + input_line(1, "run0001.DAT") + input_line(2, "run0002.DAT") +
+                         c.warnings + hand_off_lines("All_run.txt", "ls -l All_run.csv All_run.txt\n"))
+        << c.second_file;
+  }
+}

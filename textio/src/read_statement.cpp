@@ -104,18 +104,27 @@ struct FieldBuffer {
   std::size_t size = 0;
 };
 
-[[noreturn]] void bad_value(const Item& item, const Unit* unit, const Site& site) {
-  detail::fail_run(item.kind == ItemKind::integer ? "Bad value during integer read" : "Bad value during floating point read",
-                   unit, site);
+constexpr std::string_view kBadReal = "Bad value during floating point read";
+
+// Where a field is converted: the unit it was read from (none for an
+// in-memory record) and the data position the locus names.
+struct FieldPlace {
+  const Unit* unit;
+  const Site& site;
+  std::string_view file;  // an in-memory record's origin
+  std::int64_t line;
+};
+
+[[noreturn]] void field_failure(std::string_view message, std::string_view field, const FieldPlace& place) {
+  detail::fail_run(message, place.unit, place.site, detail::DataPosition{place.file, place.line, &field});
 }
 
-void convert(const Item& item, std::string_view field, const Destination& dest, const Unit* unit,
-             const Site& site) {
+void convert(const Item& item, std::string_view field, const Destination& dest, const FieldPlace& place) {
   if (item.kind == ItemKind::integer) {
     std::int32_t v = 0;
     ScanStatus s = scan_integer(field, v);
-    if (s == ScanStatus::overflow) detail::fail_run("Value overflowed during integer read", unit, site);
-    if (s != ScanStatus::ok) bad_value(item, unit, site);
+    if (s == ScanStatus::overflow) field_failure("Value overflowed during integer read", field, place);
+    if (s != ScanStatus::ok) field_failure("Bad value during integer read", field, place);
     if (dest.kind == Destination::Kind::integer) {
       *dest.integer = v;
     } else if (dest.kind == Destination::Kind::real) {
@@ -124,11 +133,11 @@ void convert(const Item& item, std::string_view field, const Destination& dest, 
     return;
   }
   float v = 0.0F;
-  if (scan_real(field, item.digits, v) != ScanStatus::ok) bad_value(item, unit, site);
+  if (scan_real(field, item.digits, v) != ScanStatus::ok) field_failure(kBadReal, field, place);
   if (dest.kind == Destination::Kind::real) {
     *dest.real = v;
   } else if (dest.kind == Destination::Kind::integer) {
-    detail::fail_run("Real field read into an integer", unit, site);
+    field_failure("Real field read into an integer", field, place);
   }
 }
 
@@ -155,6 +164,7 @@ ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<con
              at.site);
   }
   RecordTaker taker(*unit, at.site);
+  const FieldPlace place{unit, at.site, {}, ++unit->records_read};
   auto end_of_input = [&]() -> ReadStatus {
     unit->end = EndState::past_end;
     if (!end_handler) fail_run("End of file", unit, at.site);
@@ -207,7 +217,7 @@ ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<con
       }
     }
     if (number_field) {
-      convert(item, std::string_view(field.chars, field.size), dest, unit, at.site);
+      convert(item, std::string_view(field.chars, field.size), dest, place);
     } else {
       for (std::size_t i = text_taken; i < text.size(); ++i) text[i] = ' ';
     }
@@ -216,7 +226,9 @@ ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<con
   return ReadStatus::done;
 }
 
-void read_statement(std::string_view record, const LayoutAt& at, std::span<const Destination> dests) {
+void read_statement(std::string_view record, const LayoutAt& at, std::span<const Destination> dests,
+                    const DataOrigin& origin) {
+  const FieldPlace place{nullptr, at.site, origin.file, origin.line};
   std::size_t pos = 0;
   std::size_t next_dest = 0;
   for (const Item& item : at.layout) {
@@ -233,7 +245,7 @@ void read_statement(std::string_view record, const LayoutAt& at, std::span<const
     if (item.kind == ItemKind::text) {
       fill_text(dest, field);
     } else {
-      convert(item, field, dest, nullptr, at.site);
+      convert(item, field, dest, place);
     }
   }
 }
@@ -248,6 +260,7 @@ ReadStatus read_whole_record(std::int32_t number, std::string& line, Site site) 
     fail_run("Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE", unit, site);
   }
   line.clear();
+  ++unit->records_read;
   RecordTaker taker(*unit, site);
   for (;;) {
     line.append(taker.take_run(SIZE_MAX, false));
@@ -262,12 +275,22 @@ ReadStatus read_whole_record(std::int32_t number, std::string& line, Site site) 
   }
 }
 
-float read_real_field(std::string_view field, int implied_decimals, Site site) {
+float read_real_field(std::string_view field, const DataOrigin& origin, int implied_decimals, Site site) {
   float v = 0.0F;
   if (scan_real(field, implied_decimals, v) != ScanStatus::ok) {
-    detail::fail_run("Bad value during floating point read", nullptr, site);
+    field_failure(kBadReal, field, FieldPlace{nullptr, site, origin.file, origin.line});
   }
   return v;
+}
+
+float read_real_field(std::string_view field, int implied_decimals, Site site) {
+  return read_real_field(field, DataOrigin{}, implied_decimals, site);
+}
+
+DataOrigin last_record_origin(std::int32_t number) {
+  const Unit* unit = detail::find_unit(number);
+  if (unit == nullptr) return {};
+  return DataOrigin{unit->name, unit->records_read};
 }
 
 }  // namespace textio

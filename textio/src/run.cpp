@@ -73,7 +73,7 @@ const char* base_name(const char* path) {
 }
 
 // The locus line, the labelled message and the call listing, on descriptor 2.
-void report_fatal(std::string_view message, const Unit* unit, const Site& site) {
+void report_fatal(std::string_view message, const Unit* unit, const Site& site, const DataPosition& data) {
   std::string text = "At ";
   if (site.file != nullptr) {
     text += base_name(site.file);
@@ -81,6 +81,22 @@ void report_fatal(std::string_view message, const Unit* unit, const Site& site) 
     text += std::to_string(site.line);
   } else {
     text += "the end of the run";
+  }
+  // Where in the data: the file an in-memory record came from, the line, and
+  // the field that could not be converted.
+  if (!data.file.empty()) {
+    text += ", file '";
+    text += data.file;
+    text += '\'';
+  }
+  if (data.line > 0) {
+    text += ", line ";
+    text += std::to_string(data.line);
+  }
+  if (data.field != nullptr) {
+    text += ", field '";
+    text += quoted_field(*data.field);
+    text += '\'';
   }
   if (unit != nullptr && unit->number > 0) {
     text += " (unit ";
@@ -102,10 +118,10 @@ void report_fatal(std::string_view message, const Unit* unit, const Site& site) 
 
 }  // namespace
 
-void fail_run(std::string_view message, const Unit* unit, const Site& site) {
+void fail_run(std::string_view message, const Unit* unit, const Site& site, const DataPosition& data) {
   RunState& state = run_state();
   if (state.harness) throw harness::RunEnded{harness::RunEnded::How::failed, 2, std::string(message)};
-  report_fatal(message, unit, site);
+  report_fatal(message, unit, site, data);
   state.ending = true;
   state.ending_status = 2;
   close_all_units();
@@ -133,7 +149,7 @@ void io_failure(const Unit& unit, int error, const char* verb) {
   if (state.ending) {
     // Closing the units at a normal end or an orderly stop: report it, and
     // let the remaining closes finish before the run exits with status 2.
-    report_fatal(message, &unit, Site{});
+    report_fatal(message, &unit, Site{}, {});
     state.ending_status = 2;
     return;
   }

@@ -40,6 +40,19 @@ struct Unit {
   std::size_t in_len = 0;
   bool in_eof = false;
   bool pending_cr = false;  // the last record ended with a CR: drop a leading LF
+  // Records begun by read statements since the open: the line number of the
+  // record in hand, for the locus of a field that cannot be converted.
+  std::int64_t records_read = 0;
+};
+
+// Where in the data a failing statement stands, for the locus line: the line
+// of a file and the text of a field that could not be converted. A unit's own
+// record names no file here (its unit part does); an in-memory record converted
+// on behalf of a file's line names that file.
+struct DataPosition {
+  std::string_view file{};
+  std::int64_t line = 0;  // 0: no line named
+  const std::string_view* field = nullptr;  // present for a conversion failure
 };
 
 // The unit connected to number, or nullptr.
@@ -76,7 +89,8 @@ inline int next_byte(Unit& unit, const Site& site) {
 
 // Ending the run. fail_run writes the locus, the labelled message and the call
 // listing to descriptor 2, closes every unit and exits with status 2.
-[[noreturn]] void fail_run(std::string_view message, const Unit* unit, const Site& site);
+[[noreturn]] void fail_run(std::string_view message, const Unit* unit, const Site& site,
+                           const DataPosition& data = {});
 [[noreturn]] void fail_run(std::string_view message, std::int32_t unit_number, const Site& site);
 // An operating-system failure on a unit's descriptor ("Cannot write to file
 // '%s': %s"): fatal unless the run is already ending through a failure, in
@@ -100,6 +114,10 @@ RunState& run_state();
 // Writes text straight to descriptor 2, retrying interrupted writes; used for
 // every diagnostic so that a reconnected unit 0 never receives them.
 void write_stderr(std::string_view text);
+// The locus's picture of a field: its first 40 bytes, with backslash, quote,
+// control bytes and bytes that are not valid UTF-8 shown as \xNN, and "..."
+// when the field was longer.
+std::string quoted_field(std::string_view field);
 // Writes the listing of active calls to descriptor 2.
 void write_call_listing();
 

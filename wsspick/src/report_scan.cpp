@@ -30,12 +30,15 @@ void start_block(ScanState& state) {
 // its number show asterisks.
 std::int32_t fit_number(const ScanState& state) { return static_cast<std::int32_t>(state.fit_wss.size()); }
 
-void record_fit(ScanState& state, std::string_view given_name) {
+void record_fit(ScanState& state, std::int32_t report_unit, std::string_view given_name) {
   const ReportLine& wss_line = state.history.before(kWssLineBack);
   if (!contains(wss_line, kWssLineText)) stop_not_normal_fit(given_name);
   state.excerpt = ExcerptStep::header;
+  // A WSS that is not a number is reported with the report's line it stands on.
+  textio::DataOrigin origin = textio::last_record_origin(report_unit);
+  origin.line -= static_cast<std::int64_t>(kWssLineBack);
   float wss = 0.0F;  // columns 14 to 27
-  textio::read_record(wss_line, "(13x,g14.0)", wss);
+  textio::read_record(wss_line, origin, "(13x,g14.0)", wss);
   if (wss < state.best_wss) {
     state.best_wss = wss;
     state.block_holds_new_best = true;
@@ -96,7 +99,7 @@ void scan_report(std::int32_t report_unit, ScanState& state, std::string_view gi
     if (keys.block_key && !contains(state.history.before(2), kCancelKey)) start_block(state);
     const textio::Value copied(line);
     textio::write_statement(kBlockUnit, kCopyLine, {&copied, 1});
-    if (keys.parameter_key) record_fit(state, given_name);
+    if (keys.parameter_key) record_fit(state, report_unit, given_name);
     copy_excerpt_line(state, line);
   }
 }

@@ -69,12 +69,26 @@ struct Destination {
 
 enum class ReadStatus { done, end_of_file };
 
+// The file line an in-memory record was taken from, so that a field of it that
+// cannot be converted is reported with that file and line. An empty origin
+// names neither.
+struct DataOrigin {
+  std::string_view file{};
+  std::int64_t line = 0;
+};
+
+// The origin of the record the last read statement on unit took: the unit's
+// file name and that record's line number (1 for the first record after the
+// open). The name stays valid while the unit is connected.
+DataOrigin last_record_origin(std::int32_t unit);
+
 // The statements proper; the templates below only gather their arguments.
 void write_statement(std::int32_t unit, const LayoutAt& layout, std::span<const Value> values);
 void write_statement(std::span<char> record, const LayoutAt& layout, std::span<const Value> values);
 ReadStatus read_statement(std::int32_t unit, const LayoutAt& layout, std::span<const Destination> dests,
                           bool end_handler);
-void read_statement(std::string_view record, const LayoutAt& layout, std::span<const Destination> dests);
+void read_statement(std::string_view record, const LayoutAt& layout, std::span<const Destination> dests,
+                    const DataOrigin& origin = {});
 
 template <typename... V>
 void write_layout(std::int32_t unit, const LayoutAt& layout, const V&... values) {
@@ -112,6 +126,14 @@ void read_record(const FixedText<N>& record, const LayoutAt& layout, D&... dests
   read_statement(record.trimmed(), layout, list);
 }
 
+// The same, for a record taken from a file's line: a field that cannot be
+// converted is reported with origin's file and line.
+template <std::size_t N, typename... D>
+void read_record(const FixedText<N>& record, const DataOrigin& origin, const LayoutAt& layout, D&... dests) {
+  const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
+  read_statement(record.trimmed(), layout, list, origin);
+}
+
 // Reads one whole record of any length (its line end not included) into
 // line, with an end-of-file handler.
 [[nodiscard]] ReadStatus read_whole_record(std::int32_t unit, std::string& line, Site site = Site::here());
@@ -120,5 +142,9 @@ void read_record(const FixedText<N>& record, const LayoutAt& layout, D&... dests
 // rules; a bad value fails the run with "Bad value during floating point
 // read".
 float read_real_field(std::string_view field, int implied_decimals = 0, Site site = Site::here());
+// The same for a field of a file's line: a bad value names origin's file and
+// line.
+float read_real_field(std::string_view field, const DataOrigin& origin, int implied_decimals = 0,
+                      Site site = Site::here());
 
 }  // namespace textio
