@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr std::int32_t kUnit = 10;
-constexpr float kMark = -77.0F;  // what readdata must leave alone at the end
 
 const std::string kBadReal = "Bad value during floating point read";
 const std::string kPastEnd = "Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE";
@@ -51,9 +51,8 @@ bool check_line(std::string_view line) {
     const std::string_view field = first_fields(textio::trimmed(line))[i];
     bad = textio::scan_real(field, 0, want[i]) != textio::ScanStatus::ok;
   }
-  std::array<float, 3> got{kMark, kMark, kMark};
-  std::int32_t end_flag = -1;
-  const auto ended = fuzz::run_end_of([&] { colmerge::readdata(got[0], got[1], got[2], kUnit, end_flag); });
+  std::optional<colmerge::Point> point;
+  const auto ended = fuzz::run_end_of([&] { point = colmerge::readdata(kUnit); });
   const auto detail = [&] { return "line " + fuzz::shown(line); };
   if (bad) {
     FUZZ_CHECK(ended && ended->status == 2 && ended->message == kBadReal,
@@ -61,7 +60,8 @@ bool check_line(std::string_view line) {
     return false;
   }
   FUZZ_CHECK(!ended, detail() + ": the run ended with " + (ended ? ended->message : ""));
-  FUZZ_CHECK(end_flag == 0, detail() + ": end flag " + std::to_string(end_flag));
+  FUZZ_CHECK(point.has_value(), detail() + ": no point");
+  const std::array<float, 3> got{point->x, point->y, point->z};
   for (std::size_t i = 0; i < 3; ++i) {
     FUZZ_CHECK(std::bit_cast<std::uint32_t>(got[i]) == std::bit_cast<std::uint32_t>(want[i]),
                detail() + ": value " + std::to_string(i) + " has bits " +
@@ -86,14 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!going) break;
   }
   if (going) {
-    float x = kMark;
-    float y = kMark;
-    float z = kMark;
-    std::int32_t end_flag = -1;
+    std::optional<colmerge::Point> point{colmerge::Point{}};
     const auto detail = [&] { return "after the last line of " + fuzz::shown(content); };
-    FUZZ_CHECK(!fuzz::run_end_of([&] { colmerge::readdata(x, y, z, kUnit, end_flag); }), detail());
-    FUZZ_CHECK(end_flag == 1 && x == kMark && y == kMark && z == kMark, detail());
-    const auto again = fuzz::run_end_of([&] { colmerge::readdata(x, y, z, kUnit, end_flag); });
+    FUZZ_CHECK(!fuzz::run_end_of([&] { point = colmerge::readdata(kUnit); }), detail());
+    FUZZ_CHECK(!point.has_value(), detail());
+    const auto again = fuzz::run_end_of([&] { point = colmerge::readdata(kUnit); });
     FUZZ_CHECK(again && again->message == kPastEnd, detail() + ", read again");
   }
   textio::harness::reset();

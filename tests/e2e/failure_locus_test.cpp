@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <utility>
@@ -74,6 +75,8 @@ const std::vector<FailureRow>& failure_rows() {
   };
   return rows;
 }
+
+void PrintTo(const FailureRow& row, std::ostream* out) { *out << row.name; }
 
 class FailureLocus : public ::testing::TestWithParam<FailureRow> {};
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,7 @@ using testsupport::TempDir;
 
 constexpr std::int32_t kUnit = 10;
 
-struct Point {
-  float x;
-  float y;
-  float z;
-};
+using colmerge::Point;
 
 class ColmergeReadData : public ::testing::Test {
  protected:
@@ -40,13 +37,8 @@ class ColmergeReadData : public ::testing::Test {
   std::vector<Point> read_all(const std::string& content) {
     open(content);
     std::vector<Point> points;
-    for (;;) {
-      Point p{-1.0F, -1.0F, -1.0F};
-      std::int32_t end_flag = -1;
-      colmerge::readdata(p.x, p.y, p.z, kUnit, end_flag);
-      if (end_flag == 1) break;
-      EXPECT_EQ(end_flag, 0);
-      points.push_back(p);
+    while (const std::optional<Point> p = colmerge::readdata(kUnit)) {
+      points.push_back(*p);
       if (points.size() > 10) break;
     }
     return points;
@@ -55,12 +47,8 @@ class ColmergeReadData : public ::testing::Test {
   // The fatal message the conversion of the file's first line ends the run with.
   std::string failure_of(const std::string& content) {
     open(content);
-    float x = 0.0F;
-    float y = 0.0F;
-    float z = 0.0F;
-    std::int32_t end_flag = 0;
     try {
-      colmerge::readdata(x, y, z, kUnit, end_flag);
+      (void)colmerge::readdata(kUnit);
     } catch (const textio::harness::RunEnded& ended) {
       EXPECT_EQ(ended.how, textio::harness::RunEnded::How::failed);
       EXPECT_EQ(ended.status, 2);
@@ -142,17 +130,9 @@ TEST_F(ColmergeReadData, EveryLineEndGivesTheSamePoints) {
   expect_point(points[1], {3.0F, 4.0F, 0.0F}, "3 4");
 }
 
-TEST_F(ColmergeReadData, AtTheEndOfTheFileTheValuesAreLeftAsTheyWere) {
+TEST_F(ColmergeReadData, AnEmptyFileGivesNoPoint) {
   open("");
-  float x = 9.0F;
-  float y = 8.0F;
-  float z = 7.0F;
-  std::int32_t end_flag = 0;
-  colmerge::readdata(x, y, z, kUnit, end_flag);
-  EXPECT_EQ(end_flag, 1);
-  EXPECT_EQ(x, 9.0F);
-  EXPECT_EQ(y, 8.0F);
-  EXPECT_EQ(z, 7.0F);
+  EXPECT_FALSE(colmerge::readdata(kUnit).has_value());
 }
 
 TEST_F(ColmergeReadData, AFieldThatIsNotANumberEndsTheRun) {

@@ -6,11 +6,11 @@
 
 namespace colmerge {
 
-// The stem's length in the 32-character name dname (0 to 32):
+// The stem's length in the 32-character first name (0 to 32):
 // 1. the four characters before the first "." are the counter: position of
 //    that dot minus 5;
 // 2. when that is 0 or less, the stem ends before the first "0001";
 // 3. when that is still 0 or less, the whole name without trailing blanks.
-int stem_length(std::string_view dname);
+int stem_length(std::string_view first_name);
 
 }  // namespace colmerge

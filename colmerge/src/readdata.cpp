@@ -41,14 +41,11 @@ float value_of(std::string_view line, const Field& field, const textio::DataOrig
 
 }  // namespace
 
-void readdata(float& xx, float& yy, float& zz, std::int32_t unit, std::int32_t& end_flag) {
+std::optional<Point> readdata(std::int32_t unit) {
   // One buffer for every line of the run: it grows to the longest line and
   // keeps its room, so reading allocates nothing once it has grown.
   static std::string this_line;
-  if (textio::read_whole_record(unit, this_line) == textio::ReadStatus::end_of_file) {
-    end_flag = 1;
-    return;
-  }
+  if (textio::read_whole_record(unit, this_line) == textio::ReadStatus::end_of_file) return std::nullopt;
   // Up to the last character that is not a blank (tabs and commas count).
   const std::string_view line = textio::trimmed(this_line);
   const Field x = next_field(line, 0);
@@ -56,10 +53,11 @@ void readdata(float& xx, float& yy, float& zz, std::int32_t unit, std::int32_t& 
   const Field z = y.present ? next_field(line, y.end) : Field{};
   // A field that is not a number names the series file and its line.
   const textio::DataOrigin origin = textio::last_record_origin(unit);
-  xx = value_of(line, x, origin);
-  yy = value_of(line, y, origin);
-  zz = value_of(line, z, origin);
-  end_flag = 0;
+  Point point;
+  point.x = value_of(line, x, origin);
+  point.y = value_of(line, y, origin);
+  point.z = value_of(line, z, origin);
+  return point;
 }
 
 }  // namespace colmerge

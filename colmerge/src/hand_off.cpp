@@ -1,0 +1,72 @@
+// Summary rows and hand-off: the Average, Std Dev and CV % rows, the close
+// of the table, its copy, the listing and the editor.
+#include <cstddef>
+
+#include "colmerge/column_stats.hpp"
+#include "steps.hpp"
+#include "textio/io.hpp"
+#include "textio/units.hpp"
+
+namespace colmerge {
+namespace {
+
+using textio::kConsoleIn;
+using textio::kConsoleOut;
+
+// "cp ", two quoted names and the blank between them: the longest command.
+constexpr std::size_t kCommandLength = 3 + kShellNameLength + 1 + kShellNameLength;
+using Command = textio::FixedText<kCommandLength>;
+
+// The cells of one summary row: the first file's value columns, then Xmax,
+// then Ymax, each showing the statistic `shown` of its column over
+// file_count files.
+void write_summary_cells(const ColumnSums& sums, std::int32_t file_count, float ColumnStats::*shown) {
+  auto cell = [&](float sum, float squares) {
+    const ColumnStats stats = column_stats(sum, squares, file_count);
+    textio::write_layout(kTableUnit, "(g14.4,a,$)", stats.*shown, kTab);
+  };
+  for (std::size_t p = 0; p < static_cast<std::size_t>(sums.columns); ++p) cell(sums.sum[p], sums.squares[p]);
+  cell(sums.xmax_sum, sums.xmax_squares);
+  cell(sums.ymax_sum, sums.ymax_squares);
+}
+
+void write_summary_rows(const ColumnSums& sums, std::int32_t file_count) {
+  textio::write_layout(kTableUnit, "('Average   ',a,$)", kTab);
+  write_summary_cells(sums, file_count, &ColumnStats::mean);
+  textio::write_layout(kTableUnit, "(/,'Std Dev   ',a,$)", kTab);
+  write_summary_cells(sums, file_count, &ColumnStats::sd);
+  textio::write_layout(kTableUnit, "(/,'CV %      ',a,$)", kTab);
+  write_summary_cells(sums, file_count, &ColumnStats::cv);
+  // Ends the CV row right after its last tab: the blank has nothing after it.
+  textio::write_layout(kTableUnit, "(1x)");
+}
+
+}  // namespace
+
+void hand_off(const Series& series, const ColumnSums& sums) {
+  textio::write_layout(kConsoleOut, "(/,'Output file is ',a,/)", series.table_name);
+  textio::write_layout(kConsoleOut,
+                       "('The txt file is for Excel(R) and ',                       "
+                       "'the csv file is for Open Office',/)");
+  write_summary_rows(sums, series.file_count);
+  textio::close_unit(kTableUnit);
+
+  // The names go to the shell quoted and whole, however long.
+  const ShellName table = shell_name(series.table_name);
+  const ShellName copy = shell_name(series.copy_name);
+  Command command;
+  assign_parts(command, {"cp ", table.trimmed(), " ", copy.trimmed()});
+  textio::run_shell_command(command);
+  assign_parts(command, {"ls -l All_*"});  // the pattern stays a glob
+  textio::run_shell_command(command);
+
+  textio::write_layout(kConsoleOut, "(/,'Enter 1 to open ',a,' in BBEdit ',$)", series.table_name.trimmed());
+  std::int32_t reply = 0;
+  textio::read_record(kConsoleIn, "(i5)", reply);
+  if (reply == 1) {
+    assign_parts(command, {"bbedit ", table.trimmed()});
+    textio::run_shell_command(command);
+  }
+}
+
+}  // namespace colmerge
