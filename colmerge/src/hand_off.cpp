@@ -55,16 +55,16 @@ void hand_off(const Series& series, const ColumnSums& sums) {
   const ShellName table = shell_name(series.table_name);
   const ShellName copy = shell_name(series.copy_name);
   Command command;
-  assign_parts(command, {"cp ", table.trimmed(), " ", copy.trimmed()});
+  command.assign({"cp ", table.trimmed(), " ", copy.trimmed()});
   textio::run_shell_command(command);
-  assign_parts(command, {"ls -l All_*"});  // the pattern stays a glob
+  command.assign("ls -l All_*");  // the pattern stays a glob
   textio::run_shell_command(command);
 
   textio::write_layout(kConsoleOut, "(/,'Enter 1 to open ',a,' in BBEdit ',$)", series.table_name.trimmed());
   std::int32_t reply = 0;
   textio::read_record(kConsoleIn, "(i5)", reply);
   if (reply == 1) {
-    assign_parts(command, {"bbedit ", table.trimmed()});
+    command.assign({"bbedit ", table.trimmed()});
     textio::run_shell_command(command);
   }
 }

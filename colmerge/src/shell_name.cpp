@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "textio/units.hpp"
+
 namespace colmerge {
 namespace {
 
@@ -21,8 +23,7 @@ bool needs_quotes(std::string_view name) {
 }  // namespace
 
 ShellName shell_name(const Name& name) {
-  std::string_view text = name.trimmed();
-  text = text.substr(0, text.find('\0'));
+  const std::string_view text = textio::system_path(name);
   ShellName word;
   if (!needs_quotes(text)) {
     word.assign(text);

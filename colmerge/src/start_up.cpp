@@ -56,9 +56,9 @@ Series start_up() {
   series.first_name = read_first_name(argument_total);
   series.stem_length = static_cast<std::size_t>(stem_length(series.first_name));
   Name prefix;
-  assign_parts(prefix, {series.stem()});
-  assign_parts(series.table_name, {"All_", series.stem(), ".txt"});
-  assign_parts(series.copy_name, {"All_", series.stem(), ".csv"});
+  prefix.assign(series.stem());
+  series.table_name.assign({"All_", series.stem(), ".txt"});
+  series.copy_name.assign({"All_", series.stem(), ".csv"});
   // Opened before any series file is looked for: a run that stops at a
   // missing first file has still created the table, empty.
   textio::open_unit(kTableUnit, series.table_name, textio::OpenStatus::unknown);
@@ -71,8 +71,8 @@ SeriesFile name_series_file(const Series& series, std::int32_t number) {
   textio::FixedText<4> counter;
   textio::write_layout(counter, "(i4.4)", number);
   SeriesFile file;
-  assign_parts(file.name, {series.stem(), counter, ".DAT"});
-  assign_parts(file.label, {series.stem(), counter});
+  file.name.assign({series.stem(), counter, ".DAT"});
+  file.label.assign({series.stem(), counter});
   textio::write_layout(kConsoleOut, "('Input file ',i5,' is ',a)", number, file.name);
   if (number == 1 && !textio::file_exists(file.name)) {
     textio::write_layout(kConsoleOut,

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 #include "colmerge/shell_name.hpp"
@@ -63,20 +62,6 @@ struct CollectedSeries {
   ColumnSums sums;
   XRow x_row;
 };
-
-// Fills dest with the pieces one after another, cut at its length or
-// blank-padded to it.
-template <std::size_t N>
-void assign_parts(textio::FixedText<N>& dest, std::initializer_list<std::string_view> pieces) {
-  std::size_t at = 0;
-  for (std::string_view piece : pieces) {
-    for (char c : piece) {
-      if (at == N) return;
-      dest[at++] = c;
-    }
-  }
-  for (; at < N; ++at) dest[at] = ' ';
-}
 
 // The banner, the first name, the table opened on kTableUnit, the file
 // count.

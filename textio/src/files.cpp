@@ -13,18 +13,15 @@
 namespace textio {
 namespace {
 
-// A name as the system sees it: trailing blanks dropped, cut at a NUL.
-std::string path_of(std::string_view name) {
-  std::string_view t = trimmed(name);
-  std::size_t nul = t.find('\0');
-  if (nul != std::string_view::npos) t = t.substr(0, nul);
-  return std::string(t);
-}
+std::string path_of(std::string_view name) { return std::string(system_path(name)); }
 
+bool same_identity(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the file open on fd is the one path names.
 bool same_file(int fd, const std::string& path) {
   struct stat a {};
   struct stat b {};
-  return fstat(fd, &a) == 0 && stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  return fstat(fd, &a) == 0 && stat(path.c_str(), &b) == 0 && same_identity(a, b);
 }
 
 }  // namespace
@@ -34,6 +31,13 @@ bool file_exists(std::string_view name) {
   if (path.empty()) return false;
   struct stat st {};
   return stat(path.c_str(), &st) == 0;
+}
+
+bool same_file(std::string_view a, std::string_view b) {
+  struct stat first {};
+  struct stat second {};
+  return stat(path_of(a).c_str(), &first) == 0 && stat(path_of(b).c_str(), &second) == 0 &&
+         same_identity(first, second);
 }
 
 void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Site site) {

@@ -12,9 +12,7 @@ void record_command(std::string command);
 
 void run_shell_command(std::string_view command, Site site) {
   detail::run_state().statement = site;
-  std::string_view text = trimmed(command);
-  std::size_t nul = text.find('\0');
-  if (nul != std::string_view::npos) text = text.substr(0, nul);
+  const std::string_view text = system_path(command);
   detail::flush_all_units();
   if (detail::run_state().harness) {
     detail::record_command(std::string(text));

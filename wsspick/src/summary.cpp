@@ -16,8 +16,8 @@ void finish_run(std::int32_t report_unit, const ScanState& state, float percent)
   const std::int32_t within = count_within_band(state.fit_wss, state.best_wss, percent);
   textio::write_layout(kConsoleOut, "(/,1x,'WSS within ',g10.3,'% of best ',i5)", percent, within);
 
-  textio::run_shell_command(textio::FixedText<64>("rm temp.OUT"));
-  textio::run_shell_command(textio::FixedText<64>("bbedit BEST.OUT"));
+  textio::run_shell_command(shell_command({"rm ", kBlockFile}));
+  textio::run_shell_command(shell_command({"bbedit ", kBestFile}));
 
   textio::write_layout(kConsoleOut, "(/,1x,'Press return to finish')");
   ReportLine reply;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -51,6 +52,16 @@ constexpr void assign(std::span<char> d, std::string_view s) {
   for (std::size_t i = n; i < d.size(); ++i) d[i] = ' ';
 }
 
+// The pieces one after another, as assign gives a single text: cut at the
+// length of d or blank-padded to it.
+constexpr void assign(std::span<char> d, std::initializer_list<std::string_view> pieces) {
+  std::size_t at = 0;
+  for (std::string_view piece : pieces) {
+    for (std::size_t i = 0; i < piece.size() && at < d.size(); ++i) d[at++] = piece[i];
+  }
+  for (; at < d.size(); ++at) d[at] = ' ';
+}
+
 // Characters i to j of t (1-based, inclusive); empty when j < i. Positions
 // outside t are clipped to it.
 constexpr std::string_view part(std::string_view t, int i, int j) {
@@ -77,6 +88,9 @@ struct FixedText {
   constexpr char operator[](std::size_t i) const { return chars[i]; }
 
   constexpr void assign(std::string_view s) { textio::assign(std::span<char>(chars), s); }
+  constexpr void assign(std::initializer_list<std::string_view> pieces) {
+    textio::assign(std::span<char>(chars), pieces);
+  }
   constexpr int trimmed_length() const { return textio::trimmed_length(view()); }
   constexpr std::string_view trimmed() const { return textio::trimmed(view()); }
 };

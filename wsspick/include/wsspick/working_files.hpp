@@ -2,12 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
+
+#include "textio/fixed_text.hpp"
+#include "textio/units.hpp"
 
 namespace wsspick {
 
-inline constexpr std::int32_t kConsoleIn = 5;
-inline constexpr std::int32_t kConsoleOut = 6;
+using textio::kConsoleIn;
+using textio::kConsoleOut;
 inline constexpr std::int32_t kReportUnit = 10;
 // The excerpt file takes over unit 0 from standard error for the rest of the
 // run; fatal errors still reach standard error directly.
@@ -22,6 +26,14 @@ inline constexpr std::string_view kExcerptFile = "wsspickP.OUT";
 // now (the same device and inode, so links and other spellings of the name
 // count): reading it as the report would cut, overwrite or remove it.
 bool is_working_file(std::string_view name);
+
+// A shell command made of the pieces, in the 64 characters a command has.
+using ShellCommand = textio::FixedText<64>;
+inline ShellCommand shell_command(std::initializer_list<std::string_view> pieces) {
+  ShellCommand command;
+  command.assign(pieces);
+  return command;
+}
 
 // Keeps the block in temp.OUT as BEST.OUT (the copy's status is not looked
 // at).
