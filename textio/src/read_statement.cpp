@@ -96,10 +96,10 @@ class RecordTaker {
   bool line_end_ = false;
 };
 
-// A field small enough to keep: number fields are at most 64 wide, text
-// fields go straight into their destination.
+// A field small enough to keep: number fields are at most kMaxFieldWidth
+// wide, text fields go straight into their destination.
 struct FieldBuffer {
-  static constexpr std::size_t kMaxFieldChars = 64;
+  static constexpr auto kMaxFieldChars = static_cast<std::size_t>(kMaxFieldWidth);
   char chars[kMaxFieldChars];
   std::size_t size = 0;
 };
@@ -155,14 +155,7 @@ void fill_text(const Destination& dest, std::string_view field) {
 ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<const Destination> dests,
                           bool end_handler) {
   using namespace detail;
-  run_state().statement = at.site;
-  Unit* unit = find_unit(number);
-  if (unit == nullptr) fail_run("Unit " + std::to_string(number) + " is not connected", number, at.site);
-  if (unit->access == Access::write_only) fail_run("Cannot read from file opened for WRITE", unit, at.site);
-  if (unit->end == EndState::past_end) {
-    fail_run("Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE", unit,
-             at.site);
-  }
+  Unit* unit = &connected_unit(number, StatementAccess::read, at.site);
   RecordTaker taker(*unit, at.site);
   const FieldPlace place{unit, at.site, {}, ++unit->records_read};
   auto end_of_input = [&]() -> ReadStatus {
@@ -252,13 +245,7 @@ void read_statement(std::string_view record, const LayoutAt& at, std::span<const
 
 ReadStatus read_whole_record(std::int32_t number, std::string& line, Site site) {
   using namespace detail;
-  run_state().statement = site;
-  Unit* unit = find_unit(number);
-  if (unit == nullptr) fail_run("Unit " + std::to_string(number) + " is not connected", number, site);
-  if (unit->access == Access::write_only) fail_run("Cannot read from file opened for WRITE", unit, site);
-  if (unit->end == EndState::past_end) {
-    fail_run("Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE", unit, site);
-  }
+  Unit* unit = &connected_unit(number, StatementAccess::read, site);
   line.clear();
   ++unit->records_read;
   RecordTaker taker(*unit, site);

@@ -57,6 +57,12 @@ struct DataPosition {
 
 // The unit connected to number, or nullptr.
 Unit* find_unit(std::int32_t number);
+// What a statement does with its unit.
+enum class StatementAccess { read, write };
+// Begins a read or write statement at site on unit number and gives the
+// unit; the run fails when the number is not connected, when the unit was
+// opened only the other way, or when it is past its end of input.
+Unit& connected_unit(std::int32_t number, StatementAccess access, const Site& site);
 // Connects a new unit; the number must be free.
 Unit& add_unit(Unit&& unit);
 // Writes out the unit's pending output, closes its descriptor (never 0, 1 or

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 
 #include "unit.hpp"
 
@@ -34,6 +35,22 @@ Unit* find_unit(std::int32_t number) {
     if (unit->number == number) return unit.get();
   }
   return nullptr;
+}
+
+Unit& connected_unit(std::int32_t number, StatementAccess access, const Site& site) {
+  run_state().statement = site;
+  Unit* unit = find_unit(number);
+  if (unit == nullptr) fail_run("Unit " + std::to_string(number) + " is not connected", number, site);
+  if (access == StatementAccess::read && unit->access == Access::write_only) {
+    fail_run("Cannot read from file opened for WRITE", unit, site);
+  }
+  if (access == StatementAccess::write && unit->access == Access::read_only) {
+    fail_run("Cannot write to file opened for READ", unit, site);
+  }
+  if (unit->end == EndState::past_end) {
+    fail_run("Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE", unit, site);
+  }
+  return *unit;
 }
 
 Unit& add_unit(Unit&& unit) {

@@ -165,17 +165,10 @@ void run_items(Sink& sink, const Layout& layout, std::span<const Value> values) 
 
 void write_statement(std::int32_t number, const LayoutAt& at, std::span<const Value> values) {
   using namespace detail;
-  run_state().statement = at.site;
-  Unit* unit = find_unit(number);
-  if (unit == nullptr) fail_run("Unit " + std::to_string(number) + " is not connected", number, at.site);
-  if (unit->access == Access::read_only) fail_run("Cannot write to file opened for READ", unit, at.site);
-  if (unit->end == EndState::past_end) {
-    fail_run("Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE", unit,
-             at.site);
-  }
-  UnitSink sink(*unit);
+  Unit& unit = connected_unit(number, StatementAccess::write, at.site);
+  UnitSink sink(unit);
   run_items(sink, at.layout, values);
-  cut_after_write(*unit);
+  cut_after_write(unit);
 }
 
 void write_statement(std::span<char> target, const LayoutAt& at, std::span<const Value> values) {

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace textio {
+#include "textio/layout.hpp"
 
-inline constexpr int kMaxFieldWidth = 64;
+namespace textio {
 
 // Integer field Iw (min_digits = 0 or 1) and zero-filled integer field Iw.m
 // (min_digits = m): right-justified, "-" before the digits (and zeros) of a

@@ -11,6 +11,10 @@
 
 namespace textio {
 
+// The widest number field (I, G, F) a layout may give: field editors and the
+// read statement keep a whole field in a buffer of this size.
+inline constexpr int kMaxFieldWidth = 64;
+
 enum class ItemKind : std::uint8_t {
   literal,     // 'text' (a doubled quote inside stands for one quote)
   record_end,  // /
@@ -194,7 +198,7 @@ class Layout {
           item.kind = letter == 'i' ? ItemKind::integer : ItemKind::real;
           item.has_width = true;
           std::uint16_t width = 0;
-          if (!number(s, pos, width) || width == 0 || width > 64) return false;
+          if (!number(s, pos, width) || width == 0 || width > kMaxFieldWidth) return false;
           item.width = width;
           skip();
           if (pos < s.size() && s[pos] == '.') {
