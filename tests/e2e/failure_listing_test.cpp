@@ -2,7 +2,7 @@
 // failed run or exhausted memory: one line per frame of the program's own
 // code, numbered from #0, each naming its function (with "at file:line"
 // where debug information has it) or showing "?? (program+0xOFFSET)", at
-// most 20 lines, no absolute path. After a fatal signal: each frame as its
+// most 20 lines, no absolute path, not the listing's own frame. After a fatal signal: each frame as its
 // module's base name and an offset.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -42,6 +42,7 @@ void expect_readable_listing(const RunResult& r, const std::string& program, con
     const bool is_named = std::regex_match(lines[i], m, named);
     ASSERT_TRUE(is_named || std::regex_match(lines[i], m, unnamed)) << lines[i];
     EXPECT_EQ(m[1].str(), std::to_string(i)) << lines[i];
+    EXPECT_EQ(lines[i].find("write_call_listing"), std::string::npos) << "the listing's own frame";
     if (is_named && lines[i].find(own) != std::string::npos) own_named = true;
   }
   EXPECT_TRUE(own_named) << "no line names " << own << "\n" << r.err;

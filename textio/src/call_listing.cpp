@@ -21,6 +21,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "call_frames.hpp"
 #include "fixed_line.hpp"
 #include "loaded_modules.hpp"
 #include "unit.hpp"
@@ -257,8 +258,7 @@ void add_frame(Listing& listing, Dwfl_Module* module, Dwarf_Addr pc, const char*
   const int program = locate_in_modules(reinterpret_cast<std::uintptr_t>(&write_call_listing)).index;
   Dwfl* dwfl = open_process();
   Listing listing;
-  // Frame 0 is this function.
-  for (int i = 1; i < depth && !listing.full(); ++i) {
+  for (int i = caller_frame(frames, depth, __builtin_return_address(0)); i < depth && !listing.full(); ++i) {
     const auto address = reinterpret_cast<std::uintptr_t>(frames[i]);
     const ModuleSpot spot = locate_in_modules(address);
     if (spot.index != program) continue;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "call_frames.hpp"
 #include "fixed_line.hpp"
 #include "loaded_modules.hpp"
 #include "unit.hpp"
@@ -38,15 +39,15 @@ constexpr Reported kReported[] = {
     {SIGXFSZ, "SIGXFSZ: File size limit exceeded."},
 };
 
-// Frame 0 is this function.
 [[gnu::noinline]] void write_frames() {
   void* frames[64];
   const int depth = backtrace(frames, 64);
-  for (int i = 1; i < depth; ++i) {
+  const int first = caller_frame(frames, depth, __builtin_return_address(0));
+  for (int i = first; i < depth; ++i) {
     const auto address = reinterpret_cast<std::uintptr_t>(frames[i]);
     FixedLine line;
     line.add("#");
-    line.add_decimal(static_cast<std::uint64_t>(i - 1));
+    line.add_decimal(static_cast<std::uint64_t>(i - first));
     line.add("  ");
     add_module_spot(line, locate_in_modules(address), address);
     write_stderr(line.finished());
