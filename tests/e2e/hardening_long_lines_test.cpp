@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "address_sanitizer.hpp"
 #include "hardening_support.hpp"
 #include "measured_run.hpp"
 #include "wsspick_support.hpp"
@@ -19,17 +20,7 @@ using namespace hardening;
 
 constexpr std::size_t kDigits = 10'000'000;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
+using testsupport::kAddressSanitizer;
 
 testsupport::MeasuredResult run(const Scene& scene, const char* program, std::vector<std::string> args,
                                 std::string input) {

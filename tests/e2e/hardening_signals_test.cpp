@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "call_listing.hpp"
 #include "fatal_signal_reports.hpp"
 #include "hardening_support.hpp"
 #include "pty_session.hpp"
@@ -62,6 +63,7 @@ TEST(HardeningSignals, EachFatalSignalAtAPromptIsReportedAndEndsTheProcessByItse
       const std::string head = "\nProgram received signal " + s.report + "\n\nBacktrace for this error:\n";
       ASSERT_TRUE(r.err.starts_with(head)) << r.err;
       EXPECT_GT(r.err.size(), head.size()) << "no call listing";
+      EXPECT_FALSE(testsupport::holds_absolute_path(r.err.substr(head.size()))) << r.err;
       EXPECT_TRUE(r.out.ends_with(w.prompt)) << r.out;
     }
   }

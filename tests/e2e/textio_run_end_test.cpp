@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "address_sanitizer.hpp"
+#include "call_listing.hpp"
 #include "fatal_signal_reports.hpp"
 #include "script_run.hpp"
 
@@ -102,6 +105,7 @@ TEST_F(RunEnd, FatalSignalReport) {
     EXPECT_EQ(r.out, "before\n");
     const std::string head = "\nProgram received signal " + c.report + "\n\nBacktrace for this error:\n";
     EXPECT_EQ(r.err.substr(0, head.size()), head) << r.err;
+    EXPECT_FALSE(testsupport::holds_absolute_path(r.err.substr(std::min(head.size(), r.err.size())))) << r.err;
   }
 }
 
@@ -183,13 +187,7 @@ TEST_F(RunEnd, BrokenPipe) {
 }
 
 TEST_F(RunEnd, ExhaustedMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer's allocator aborts instead of failing";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "the sanitizer's allocator aborts instead of failing";
-#endif
-#endif
+  if (testsupport::kAddressSanitizer) GTEST_SKIP() << "the sanitizer's allocator aborts instead of failing";
   const auto r = run({"open", "11", "t.txt", "unknown", "write", "11", "(a)", "t:kept", "exhaust"});
   EXPECT_EQ(r.exit_code, 1);
   const std::string head =

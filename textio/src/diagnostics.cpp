@@ -1,6 +1,4 @@
-// Writing diagnostics straight to descriptor 2, and the call listing that
-// follows a fatal error.
-#include <execinfo.h>
+// Writing diagnostics straight to descriptor 2.
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,12 +19,6 @@ void write_stderr(std::string_view text) {
     data += n;
     size -= static_cast<std::size_t>(n);
   }
-}
-
-void write_call_listing() {
-  void* frames[64];
-  int depth = backtrace(frames, 64);
-  backtrace_symbols_fd(frames, depth, 2);
 }
 
 }  // namespace textio::detail

@@ -1,14 +1,21 @@
 // The fatal-signal report: the signal's name and description and a call
 // listing on standard error, then the signal's default action, so that the
 // process ends by the same signal. Only async-signal-safe calls in the
-// handler; the backtrace facility is primed once at start-up.
+// handler: no allocation, no demangling, no reading of files. Each frame is
+// shown as its module's base name and offset ("#3  colmerge+0x128d8"), from
+// a table of the modules taken at start-up, where the backtrace facility is
+// primed too.
 #include <execinfo.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
+#include "call_frames.hpp"
+#include "fixed_line.hpp"
+#include "loaded_modules.hpp"
 #include "unit.hpp"
 
 namespace textio::detail {
@@ -31,6 +38,21 @@ constexpr Reported kReported[] = {
     {SIGXCPU, "SIGXCPU: CPU time limit exceeded."},
     {SIGXFSZ, "SIGXFSZ: File size limit exceeded."},
 };
+
+[[gnu::noinline]] void write_frames() {
+  void* frames[64];
+  const int depth = backtrace(frames, 64);
+  const int first = caller_frame(frames, depth, __builtin_return_address(0));
+  for (int i = first; i < depth; ++i) {
+    const auto address = reinterpret_cast<std::uintptr_t>(frames[i]);
+    FixedLine line;
+    line.add("#");
+    line.add_decimal(static_cast<std::uint64_t>(i - first));
+    line.add("  ");
+    add_module_spot(line, locate_in_modules(address), address);
+    write_stderr(line.finished());
+  }
+}
 
 void put(const char* text) { write_stderr(std::string_view(text, std::strlen(text))); }
 
@@ -57,7 +79,7 @@ void report_signal(int number) {
     put(out);
   }
   put("\n\nBacktrace for this error:\n");
-  write_call_listing();
+  write_frames();
 }
 
 extern "C" void on_fatal_signal(int number) {
@@ -73,6 +95,7 @@ void install_fatal_signal_report() {
   // allocate, which a signal handler must not do.
   void* frame[1];
   backtrace(frame, 1);
+  record_loaded_modules();
 
   // A stack of its own, so that a stack overflow can still be reported.
   static constexpr std::size_t kStack = 64 * 1024;

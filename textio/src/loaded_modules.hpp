@@ -1,0 +1,27 @@
+// The modules (the program and its shared libraries) loaded at start-up, as
+// a fixed table, so that a code address can be named as a module's base name
+// and an offset without allocating or reading files.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "fixed_line.hpp"
+
+namespace textio::detail {
+
+// Fills the table once; later calls do nothing. Not async-signal-safe.
+void record_loaded_modules();
+
+struct ModuleSpot {
+  std::string_view name;  // base name, e.g. "colmerge" or "libc.so.6"
+  std::uintptr_t offset;  // from the module's load address
+  int index;              // in the table, -1 when no module holds the address
+};
+// Async-signal-safe.
+ModuleSpot locate_in_modules(std::uintptr_t address);
+
+// Adds "name+0xOFFSET", or "0xADDRESS" outside every module.
+void add_module_spot(FixedLine& line, const ModuleSpot& spot, std::uintptr_t address);
+
+}  // namespace textio::detail
