@@ -173,7 +173,9 @@ TEST_F(RunEnd, BrokenPipe) {
   };
   for (const auto& c : cases) {
     // The reader closes its end, then says so with the file "closed"; the
-    // driver waits for that before it writes.
+    // driver waits for that before it writes. The previous case's file must
+    // not let it go on before this reader has closed.
+    std::filesystem::remove(dir / "closed");
     testsupport::RunOptions options;
     options.cwd = dir.path();
     options.args = {"-c",
