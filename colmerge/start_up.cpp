@@ -1,6 +1,7 @@
 // Start-up and series naming: the banner, the first name, the stem and the
 // names made from it, the table file, the file count, and the name and
 // console line of each series file.
+#include "cli/program_versions.hpp"
 #include "colmerge/stem.hpp"
 #include "fields.hpp"
 #include "textio/io.hpp"
@@ -42,7 +43,8 @@ void read_file_count(Fields& f) {
 }  // namespace
 
 void start_up(Fields& f) {
-  textio::write_layout(kConsoleOut, "(/,'colmerge v1.0.1  merges a numbered series of .DAT files into one table',/)");
+  textio::write_layout(kConsoleOut,
+                       "(/,'colmerge v" COLMERGE_VERSION "  merges a numbered series of .DAT files into one table',/)");
   f.narg = textio::argument_count();
   read_first_name(f);
   f.fn = stem_length(f.dname);
