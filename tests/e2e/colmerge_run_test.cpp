@@ -16,7 +16,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::editor_prompt;
 using testsupport::kColmergeBanner;
+using testsupport::kColmergeNamePrompt;
 using testsupport::kCopyNote;
 using testsupport::kCountPrompt;
 using testsupport::RunResult;
@@ -83,8 +85,7 @@ std::string input_line(int i, const std::string& name) {
 
 // From the end of the series loop to the editor prompt, which is left open.
 std::string hand_off_lines(const std::string& table, const std::string& listing) {
-  return "\nOutput file is " + field32(table) + "\n\n" + kCopyNote + "\n" + listing + "\nEnter 1 to open " + table +
-         " in BBEdit ";
+  return "\nOutput file is " + field32(table) + "\n\n" + kCopyNote + "\n" + listing + "\n" + editor_prompt(table);
 }
 
 class Colmerge : public ::testing::Test {
@@ -185,7 +186,7 @@ TEST_F(Colmerge, WithEveryAnswerTypedEachPromptKeepsItsLineOpen) {
   const RunResult r = run({}, "run0001.DAT\n2\n1\n");
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, kColmergeBanner + "Enter the first DAT file name " + "\nThe prefix is " + field32("run") + "\n\n" + "\n" +
+  EXPECT_EQ(r.out, kColmergeBanner + kColmergeNamePrompt + "\nThe prefix is " + field32("run") + "\n\n" + "\n" +
                        kCountPrompt + input_line(1, "run0001.DAT") + input_line(2, "run0002.DAT") +
                        hand_off_lines("All_run.txt", "ls -l All_run.csv All_run.txt\n"));
   EXPECT_EQ(file("All_run.txt"), kWorkedTable);
@@ -326,7 +327,7 @@ TEST_F(Colmerge, StemIsCutFromTheFirstNameByPosition) {
 TEST_F(Colmerge, EmptyNameGivesAnEmptyStem) {
   const RunResult r = run({}, "\n2\n");
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out, kColmergeBanner + "Enter the first DAT file name " + "\nThe prefix is " + field32("") + "\n\n" + "\n" +
+  EXPECT_EQ(r.out, kColmergeBanner + kColmergeNamePrompt + "\nThe prefix is " + field32("") + "\n\n" + "\n" +
                        kCountPrompt + input_line(1, "0001.DAT") +
                        "The first .DAT file (0001.DAT) does not exist in this directory\n\n");
   EXPECT_EQ(folder(), (std::set<std::string>{"All_.txt"}));
@@ -471,9 +472,9 @@ TEST_F(Colmerge, EndOfInputAtAnyPromptIsFatal) {
     std::string last_output;
   };
   const Prompt prompts[] = {
-      {{}, "Enter the first DAT file name "},
+      {{}, kColmergeNamePrompt},
       {{"run0001.DAT"}, "\n" + kCountPrompt},
-      {{"run0001.DAT", "2"}, "\nEnter 1 to open All_run.txt in BBEdit "},
+      {{"run0001.DAT", "2"}, "\n" + editor_prompt("All_run.txt")},
   };
   for (const Prompt& p : prompts) {
     SCOPED_TRACE(p.last_output);
