@@ -1,6 +1,7 @@
 // Helpers for the wsspick end-to-end tests: a scratch folder with a `bbedit`
 // stand-in first on PATH, runs of the real program in it, reports built line
-// by line, and the fixed console texts the expected bytes are made of.
+// by line, and the console texts the expected bytes are made of, built on
+// the shared ones of program_texts.hpp.
 #pragma once
 
 #include <gtest/gtest.h>
