@@ -3,14 +3,17 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <string_view>
 
+#include "cli/info_request.hpp"
+#include "cli/program_versions.hpp"
 #include "colplot/command_line.hpp"
 #include "colplot/failure.hpp"
 #include "colplot/plot_table.hpp"
 
 namespace {
 
-constexpr char kHelp[] =
+constexpr std::string_view kUsage =
     "Usage: colplot TABLE [-o FILE]\n"
     "Draws a table written by colmerge (All_<stem>.txt or .csv) as an SVG chart:\n"
     "every series as a thin line of its Y values against the X row, the Average\n"
@@ -28,32 +31,18 @@ constexpr char kHelp[] =
     "that cannot be read (the message names the file and the line), or a chart\n"
     "that cannot be written. No chart is left half-written.\n";
 
-void say(std::FILE* stream, const std::string& text) { std::fputs(text.c_str(), stream); }
+constexpr cli::ProgramInfo kInfo = {"colplot", "colplot " COLPLOT_VERSION "\n", kUsage};
 
-// Help and version go to standard output; failing to write them is an error.
-int print(const char* text) {
-  std::fputs(text, stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    say(stderr, "colplot: cannot write to standard output\n");
-    return 2;
-  }
-  return 0;
-}
+void say(std::FILE* stream, const std::string& text) { std::fputs(text.c_str(), stream); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
     const colplot::CommandLine line = colplot::parse_command_line(argc, argv);
-    switch (line.action) {
-      case colplot::CommandLine::Action::help:
-        return print(kHelp);
-      case colplot::CommandLine::Action::version:
-        return print("colplot 1.0\n");
-      case colplot::CommandLine::Action::plot:
-        colplot::plot_table(line.table, line.output);
-        return 0;
-    }
+    if (line.info) return cli::answer(*line.info, kInfo);
+    colplot::plot_table(line.table, line.output);
+    return 0;
   } catch (const colplot::UsageError& error) {
     say(stderr, std::string("colplot: ") + error.what() + "\nTry 'colplot --help' for more information.\n");
   } catch (const colplot::Failure& error) {

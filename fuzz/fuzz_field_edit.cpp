@@ -65,7 +65,7 @@ void check_general(float x, Field f, unsigned flags) {
                     std::to_string(std::bit_cast<std::uint32_t>(x));
   const std::string got =
       edited(f.w, flags, [&](char* out) { return textio::format_general(out, x, f.w, f.d); }, what);
-  const std::string want = exact::reference_general(x, f.w, f.d);
+  const std::string want = testsupport::reference_general(x, f.w, f.d);
   FUZZ_CHECK(got == want, what + ": " + fuzz::shown(got) + ", expected " + fuzz::shown(want));
 }
 
@@ -73,7 +73,7 @@ void check_integer(std::int32_t v, Field f, unsigned flags) {
   const auto what = "i" + std::to_string(f.w) + "." + std::to_string(f.d) + " of " + std::to_string(v);
   const std::string got =
       edited(f.w, flags, [&](char* out) { return textio::format_integer(out, v, f.w, f.d); }, what);
-  const std::string want = exact::reference_integer(v, f.w, f.d);
+  const std::string want = testsupport::reference_integer(v, f.w, f.d);
   FUZZ_CHECK(got == want, what + ": " + fuzz::shown(got) + ", expected " + fuzz::shown(want));
 }
 
@@ -85,8 +85,8 @@ void check_write_statement(float x, std::int32_t v) {
   static constexpr textio::LayoutAt kLayout("(g14.4,g14.6,g10.3,i2)");
   const auto ended = fuzz::run_end_of([&] { textio::write_layout(record, kLayout, x, x, x, v); });
   FUZZ_CHECK(!ended, "write statement ended the run: " + (ended ? ended->message : ""));
-  const std::string want = exact::reference_general(x, 14, 4) + exact::reference_general(x, 14, 6) +
-                           exact::reference_general(x, 10, 3) + exact::reference_integer(v, 2, 0);
+  const std::string want = testsupport::reference_general(x, 14, 4) + testsupport::reference_general(x, 14, 6) +
+                           testsupport::reference_general(x, 10, 3) + testsupport::reference_integer(v, 2, 0);
   FUZZ_CHECK(record.view() == want, fuzz::shown(record.view()) + ", expected " + fuzz::shown(want));
 }
 

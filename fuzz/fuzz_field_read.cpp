@@ -181,8 +181,8 @@ void check_real_round_trip(FuzzedDataProvider& in) {
   } else if (magnitude > kInfinityBits) {
     texts.push_back(sign + (in.ConsumeBool() ? "NaN(x1)" : "nan"));
   } else {
-    const exact::Decimal value = exact::exact_decimal(magnitude);
-    const std::string nine = exact::round_to_integer(value, 9);
+    const testsupport::Decimal value = testsupport::exact_decimal(magnitude);
+    const std::string nine = testsupport::round_to_integer(value, 9);
     texts.push_back(dressed_real(in, negative, nine.empty() ? "0" : nine, value.point - 9, implied_decimals));
     const std::string all(value.digits, static_cast<std::size_t>(value.count));
     texts.push_back(dressed_real(in, negative, all.empty() ? "0" : all, value.point - value.count, implied_decimals));

@@ -1,6 +1,7 @@
 // Start-up and series naming: the banner, the first name, the stem and the
 // names made from it, the table file, the file count, and the name and
 // console line of each series file.
+#include "cli/program_versions.hpp"
 #include "colmerge/stem.hpp"
 #include "steps.hpp"
 #include "textio/io.hpp"
@@ -50,7 +51,8 @@ std::int32_t read_file_count(std::int32_t argument_total) {
 }  // namespace
 
 Series start_up() {
-  textio::write_layout(kConsoleOut, "(/,'colmerge v1.0.1  merges a numbered series of .DAT files into one table',/)");
+  textio::write_layout(kConsoleOut,
+                       "(/,'colmerge v" COLMERGE_VERSION "  merges a numbered series of .DAT files into one table',/)");
   const std::int32_t argument_total = textio::argument_count();
   Series series;
   series.first_name = read_first_name(argument_total);

@@ -3,11 +3,12 @@
 #include <string_view>
 
 #include "cli/info_request.hpp"
+#include "cli/program_versions.hpp"
 
 namespace colmerge {
 namespace {
 
-constexpr std::string_view kVersion = "colmerge 1.0.1\n";
+constexpr std::string_view kVersion = "colmerge " COLMERGE_VERSION "\n";
 
 constexpr std::string_view kUsage =
     "Usage: colmerge [FIRST-FILE [COUNT]]\n"

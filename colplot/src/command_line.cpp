@@ -10,13 +10,9 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   bool names_only = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (!names_only && arg == "--help") {
-      line.action = CommandLine::Action::help;
-      return line;
-    }
-    if (!names_only && arg == "--version") {
-      line.action = CommandLine::Action::version;
-      return line;
+    if (!names_only) {
+      line.info = cli::info_request(arg);
+      if (line.info) return line;
     }
     if (!names_only && arg == "--") {
       names_only = true;

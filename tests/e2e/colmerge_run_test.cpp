@@ -11,16 +11,19 @@
 #include <vector>
 
 #include "process.hpp"
+#include "program_texts.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::editor_prompt;
+using testsupport::kColmergeBanner;
+using testsupport::kColmergeNamePrompt;
+using testsupport::kCopyNote;
+using testsupport::kCountPrompt;
 using testsupport::RunResult;
 using testsupport::TempDir;
 
-const std::string kBanner = "\ncolmerge v1.0.1  merges a numbered series of .DAT files into one table\n\n";
-const std::string kCopyNote = "The txt file is for Excel(R) and the csv file is for Open Office\n";
-const std::string kCountPrompt = "Enter the number of DAT files ";
 const std::string kTooMany = "TOO Many data per file (Max = 250)\n";
 
 // The cells of the table are g14.4 fields: numbers from 0.99995 up to 9.9995
@@ -82,8 +85,7 @@ std::string input_line(int i, const std::string& name) {
 
 // From the end of the series loop to the editor prompt, which is left open.
 std::string hand_off_lines(const std::string& table, const std::string& listing) {
-  return "\nOutput file is " + field32(table) + "\n\n" + kCopyNote + "\n" + listing + "\nEnter 1 to open " + table +
-         " in BBEdit ";
+  return "\nOutput file is " + field32(table) + "\n\n" + kCopyNote + "\n" + listing + "\n" + editor_prompt(table);
 }
 
 class Colmerge : public ::testing::Test {
@@ -171,7 +173,7 @@ TEST_F(Colmerge, WithBothArgumentsTheConsoleHasNoPrompts) {
   const RunResult r = run({"run0001.DAT", "2"}, "1\n");
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, kBanner + prefix_lines("run") + input_line(1, "run0001.DAT") + input_line(2, "run0002.DAT") +
+  EXPECT_EQ(r.out, kColmergeBanner + prefix_lines("run") + input_line(1, "run0001.DAT") + input_line(2, "run0002.DAT") +
                        hand_off_lines("All_run.txt", "ls -l All_run.csv All_run.txt\n"));
   EXPECT_EQ(file("bbedit.args"), "All_run.txt\n");
 }
@@ -184,7 +186,7 @@ TEST_F(Colmerge, WithEveryAnswerTypedEachPromptKeepsItsLineOpen) {
   const RunResult r = run({}, "run0001.DAT\n2\n1\n");
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, kBanner + "Enter the first DAT file name " + "\nThe prefix is " + field32("run") + "\n\n" + "\n" +
+  EXPECT_EQ(r.out, kColmergeBanner + kColmergeNamePrompt + "\nThe prefix is " + field32("run") + "\n\n" + "\n" +
                        kCountPrompt + input_line(1, "run0001.DAT") + input_line(2, "run0002.DAT") +
                        hand_off_lines("All_run.txt", "ls -l All_run.csv All_run.txt\n"));
   EXPECT_EQ(file("All_run.txt"), kWorkedTable);
@@ -256,7 +258,7 @@ TEST_F(Colmerge, MissingFirstFileStopsBeforeAnythingIsWrittenToTheTable) {
   const RunResult r = run({"run0001.DAT", "2"}, "");
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, kBanner + prefix_lines("run") + input_line(1, "run0001.DAT") +
+  EXPECT_EQ(r.out, kColmergeBanner + prefix_lines("run") + input_line(1, "run0001.DAT") +
                        "The first .DAT file (run0001.DAT) does not exist in this directory\n\n");
   EXPECT_EQ(folder(), (std::set<std::string>{"All_run.txt"}));
   EXPECT_EQ(file("All_run.txt"), "");
@@ -316,7 +318,7 @@ TEST_F(Colmerge, StemIsCutFromTheFirstNameByPosition) {
     clear();
     const RunResult r = run({c.first, "2"}, "");
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.out, kBanner + prefix_lines(c.stem) + input_line(1, c.first_file) + "The first .DAT file (" +
+    EXPECT_EQ(r.out, kColmergeBanner + prefix_lines(c.stem) + input_line(1, c.first_file) + "The first .DAT file (" +
                          c.first_file + ") does not exist in this directory\n\n");
     EXPECT_TRUE(exists(c.table));
   }
@@ -325,7 +327,7 @@ TEST_F(Colmerge, StemIsCutFromTheFirstNameByPosition) {
 TEST_F(Colmerge, EmptyNameGivesAnEmptyStem) {
   const RunResult r = run({}, "\n2\n");
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out, kBanner + "Enter the first DAT file name " + "\nThe prefix is " + field32("") + "\n\n" + "\n" +
+  EXPECT_EQ(r.out, kColmergeBanner + kColmergeNamePrompt + "\nThe prefix is " + field32("") + "\n\n" + "\n" +
                        kCountPrompt + input_line(1, "0001.DAT") +
                        "The first .DAT file (0001.DAT) does not exist in this directory\n\n");
   EXPECT_EQ(folder(), (std::set<std::string>{"All_.txt"}));
@@ -366,7 +368,7 @@ TEST_F(Colmerge, LongStemStillCopiesUnderTheWholeName) {
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "");
   const std::string table = "All_" + s24 + ".txt";
-  EXPECT_EQ(r.out, kBanner + prefix_lines(s24) + input_line(1, s24 + "0001.DAT") + input_line(2, s24 + "0002.DAT") +
+  EXPECT_EQ(r.out, kColmergeBanner + prefix_lines(s24) + input_line(1, s24 + "0001.DAT") + input_line(2, s24 + "0002.DAT") +
                        hand_off_lines(table, "ls -l All_" + s24 + ".csv " + table + "\n"));
   EXPECT_EQ(file("All_" + s24 + ".csv"), file(table));
   EXPECT_EQ(file("bbedit.args"), table + "\n");
@@ -398,14 +400,14 @@ TEST_F(Colmerge, CountOutsideTwoTo9999IsAskedAgain) {
     const RunResult r = run({"run0001.DAT"}, reply + "\n2\n0\n");
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out.substr(0, r.out.find("Input file")),
-              kBanner + prefix_lines("run") + "\n" + kCountPrompt + "\n" + kCountPrompt);
+              kColmergeBanner + prefix_lines("run") + "\n" + kCountPrompt + "\n" + kCountPrompt);
     EXPECT_EQ(file("All_run.txt"), kWorkedTable);
   }
 }
 
 TEST_F(Colmerge, CountInsideTwoTo9999IsTaken) {
   put_fixture("worked");
-  const std::string once = kBanner + prefix_lines("run") + "\n" + kCountPrompt;
+  const std::string once = kColmergeBanner + prefix_lines("run") + "\n" + kCountPrompt;
   {
     const RunResult r = run({"run0001.DAT"}, "2\n0\n");
     EXPECT_EQ(r.exit_code, 0);
@@ -435,7 +437,7 @@ TEST_F(Colmerge, CountArgumentOutOfRangeAsksAtTheConsole) {
     SCOPED_TRACE("argument '" + argument + "'");
     const RunResult asked = run({"run0001.DAT", argument}, "2\n0\n");
     EXPECT_EQ(asked.exit_code, 0);
-    EXPECT_EQ(asked.out.substr(0, asked.out.find("Input file")), kBanner + prefix_lines("run") + "\n" + kCountPrompt);
+    EXPECT_EQ(asked.out.substr(0, asked.out.find("Input file")), kColmergeBanner + prefix_lines("run") + "\n" + kCountPrompt);
     EXPECT_EQ(file("All_run.txt"), kWorkedTable);
 
     const RunResult ended = run({"run0001.DAT", argument}, "");
@@ -470,9 +472,9 @@ TEST_F(Colmerge, EndOfInputAtAnyPromptIsFatal) {
     std::string last_output;
   };
   const Prompt prompts[] = {
-      {{}, "Enter the first DAT file name "},
+      {{}, kColmergeNamePrompt},
       {{"run0001.DAT"}, "\n" + kCountPrompt},
-      {{"run0001.DAT", "2"}, "\nEnter 1 to open All_run.txt in BBEdit "},
+      {{"run0001.DAT", "2"}, "\n" + editor_prompt("All_run.txt")},
   };
   for (const Prompt& p : prompts) {
     SCOPED_TRACE(p.last_output);
@@ -541,7 +543,7 @@ TEST_F(Colmerge, SeriesOfUnequalLengthKeepXmaxAndYmaxInTheirOwnColumns) {
   const RunResult r = run({"run0001.DAT", "3"}, "0\n");
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, kBanner + prefix_lines("run") + input_line(1, "run0001.DAT") + input_line(2, "run0002.DAT") +
+  EXPECT_EQ(r.out, kColmergeBanner + prefix_lines("run") + input_line(1, "run0001.DAT") + input_line(2, "run0002.DAT") +
                        "Warning: run0002.DAT holds    2 values; the first file holds    3\n" +
                        input_line(3, "run0003.DAT") +
                        "Warning: run0003.DAT holds    4 values; the first file holds    3\n" +
@@ -592,7 +594,7 @@ TEST_F(Colmerge, XValuesThatDifferFromTheFirstFilesAreWarnedOfOnce) {
     const RunResult r = merge({first_file, c.second_file});
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, kBanner + prefix_lines("run") + input_line(1, "run0001.DAT") + input_line(2, "run0002.DAT") +
+    EXPECT_EQ(r.out, kColmergeBanner + prefix_lines("run") + input_line(1, "run0001.DAT") + input_line(2, "run0002.DAT") +
                          c.warnings + hand_off_lines("All_run.txt", "ls -l All_run.csv All_run.txt\n"))
         << c.second_file;
   }

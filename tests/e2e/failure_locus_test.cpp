@@ -43,7 +43,7 @@ const std::string kLongField = "\f\xff\xc3\xa9" + std::string(35, '9') + "\xc3\x
 const std::string kLongFieldShown = "\\x0C\\xFF\xc3\xa9" + std::string(35, '9') + "\\xC3...";
 
 std::string wss_report() {
-  wsspick_test::Report report;
+  testsupport::Report report;
   report.block().fit("12.5").block().fit("x1.2");  // the second WSS stands on line 18
   return report.text();
 }

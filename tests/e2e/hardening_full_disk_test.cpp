@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace hardening;
+using namespace testsupport;
 
 std::string repeated(const std::string& text, int times) {
   std::string all;
@@ -75,10 +75,10 @@ TEST(HardeningFullDisk, FileSizeLimitIsReportedAndEndsTheProcessByItsSignal) {
   // Two series of 250 points (each row about 3.7 KB); a report of one block
   // of about 17 KB; a report of 100 small blocks whose excerpts make about
   // 30 KB.
-  wsspick_test::Report big;
+  testsupport::Report big;
   big.block().fit("1.0");
   for (int i = 0; i < 200; ++i) big.line("  residual line " + std::to_string(i));
-  wsspick_test::Report many;
+  testsupport::Report many;
   for (int i = 0; i < 100; ++i) many.block().fit("1.0");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

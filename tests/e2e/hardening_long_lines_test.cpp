@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace hardening;
+using namespace testsupport;
 
 constexpr std::size_t kDigits = 10'000'000;
 
@@ -78,7 +78,7 @@ TEST(HardeningLongLines, ColmergeHugeZFieldOverflowsToInfinity) {
 
 TEST(HardeningLongLines, WsspickMemoryDoesNotGrowWithALongReportLine) {
   auto peak_with = [](const std::string& long_line) {
-    wsspick_test::Report report;
+    testsupport::Report report;
     report.block().line(long_line).fit("1.0").line(long_line);
     Scene scene;
     scene.put("fit.OUT", report.text());

@@ -15,10 +15,9 @@
 
 namespace {
 
-using namespace hardening;
+using namespace testsupport;
 using namespace std::string_literals;
 
-const std::string kBanner = "\n" + kColmergeBannerLine + "\n\n";
 
 std::set<std::string> names(const Scene& scene) {
   std::set<std::string> all;
@@ -59,7 +58,7 @@ TEST(HardeningNames, ColmergeStemsWithoutNul) {
     EXPECT_EQ(r.err, "");
     const std::string asked = c.typed ? kColmergeNamePrompt : "";
     const std::string count = c.typed ? "\n" + kCountPrompt : "";
-    const std::string head = kBanner + asked + "\nThe prefix is " + field32(c.stem) + "\n\n" + count +
+    const std::string head = kColmergeBanner + asked + "\nThe prefix is " + field32(c.stem) + "\n\n" + count +
                              input_line(1, first) + "\n" + input_line(2, c.stem + "0002.DAT") + "\n" +
                              "\nOutput file is " + field32(table) + "\n";
     EXPECT_EQ(r.out.substr(0, head.size()), head);
@@ -86,7 +85,7 @@ TEST(HardeningNames, ColmergeTypedNameWithNul) {
   const auto r = run(scene, PROGRAM_colmerge, {}, stem + "0001.DAT\n2\n1\n");
 
   EXPECT_EQ(r.exit_code, 0);
-  const std::string head = kBanner + kColmergeNamePrompt + "\nThe prefix is " + field32(stem) + "\n\n\n" +
+  const std::string head = kColmergeBanner + kColmergeNamePrompt + "\nThe prefix is " + field32(stem) + "\n\n\n" +
                            kCountPrompt + input_line(1, stem + "0001.DAT") + "\n" +
                            input_line(2, stem + "0002.DAT") + "\n" + "\nOutput file is " + field32("All_" + stem + ".txt") +
                            "\n";

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace hardening;
+using namespace testsupport;
 
 constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 constexpr auto kWriteOnly = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;

@@ -21,7 +21,7 @@
 
 namespace {
 
-using hardening::Scene;
+using testsupport::Scene;
 using testsupport::PtyOptions;
 using testsupport::PtySession;
 
@@ -36,13 +36,13 @@ struct Waiting {
 
 TEST(HardeningSignals, EachFatalSignalAtAPromptIsReportedAndEndsTheProcessByItself) {
   const Waiting waits[] = {
-      {PROGRAM_colmerge, {}, hardening::kColmergeNamePrompt},
-      {PROGRAM_colmerge, {"run0001.DAT"}, hardening::kCountPrompt},
+      {PROGRAM_colmerge, {}, testsupport::kColmergeNamePrompt},
+      {PROGRAM_colmerge, {"run0001.DAT"}, testsupport::kCountPrompt},
       // After the shell commands have run, with every file closed.
-      {PROGRAM_colmerge, {"run0001.DAT", "2"}, hardening::editor_prompt("All_run.txt")},
-      {PROGRAM_wsspick, {}, hardening::kWsspickNamePrompt},
-      {PROGRAM_wsspick, {"fit"}, hardening::kPercentPrompt},
-      {PROGRAM_wsspick, {"fit", "5"}, hardening::kClosingPrompt + "\r\n"},
+      {PROGRAM_colmerge, {"run0001.DAT", "2"}, testsupport::editor_prompt("All_run.txt")},
+      {PROGRAM_wsspick, {}, testsupport::kWsspickNamePrompt},
+      {PROGRAM_wsspick, {"fit"}, testsupport::kPercentPrompt},
+      {PROGRAM_wsspick, {"fit", "5"}, testsupport::kClosingPrompt + "\r\n"},
   };
   Scene scene;
   scene.put_worked_series();

@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace hardening;
+using namespace testsupport;
 using testsupport::MeasuredOptions;
 using testsupport::Stream;
 

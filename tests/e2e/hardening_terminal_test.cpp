@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace hardening;
+using namespace testsupport;
 using testsupport::PtyOptions;
 using testsupport::PtySession;
 using testsupport::screen_lines;

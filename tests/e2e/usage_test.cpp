@@ -1,6 +1,7 @@
 // --help, -h and --version as the only argument: the usage text or the
 // version on standard output, status 0, no banner, and no file opened or
-// made in the folder. With a second argument they are names like any other.
+// made in the folder. With a second argument they are names like any other
+// to colmerge and wsspick.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,10 +22,12 @@ struct Program {
   const char* name;
   std::string path;
   std::string version_line;
-  std::string banner;  // what every run begins with
+  std::string banner;  // what every run begins with; colplot has none
   // What the usage text has to name: the synopsis, the files read and
-  // written, the prompts as the program writes them, the exit statuses.
+  // written, the prompts as the program writes them.
   std::vector<std::string> usage_names;
+  // How it names the exit statuses.
+  std::vector<std::string> status_lines;
 };
 
 const std::vector<std::string> kStatusLines = {
@@ -38,7 +41,8 @@ std::vector<Program> programs() {
        "\ncolmerge v1.0.1",
        {"Usage: colmerge [FIRST-FILE [COUNT]]\n", "STEM0001.DAT", "All_STEM.txt", "All_STEM.csv", "2 to 9999",
         "250", "Enter the first DAT file name", "Enter the number of DAT files",
-        "Enter 1 to open All_STEM.txt in BBEdit", "bbedit All_STEM.txt"}},
+        "Enter 1 to open All_STEM.txt in BBEdit", "bbedit All_STEM.txt"},
+       kStatusLines},
       {"wsspick",
        PROGRAM_wsspick,
        "wsspick 1.03\n",
@@ -46,7 +50,14 @@ std::vector<Program> programs() {
        {"Usage: wsspick [REPORT [PERCENT]]\n", "STEM.OUT", "BEST.OUT", "wsspickP.OUT", "temp.OUT",
         "\"FINAL OUTPUT FROM Fitrun\"", "\"MAE  =\"", "\"Model and Parameter Definition\"", "\"Final WSS\"",
         "14 to 27", "Enter the OUT file name", "Enter percent from Best WWW", "Press return to finish",
-        "bbedit BEST.OUT"}},
+        "bbedit BEST.OUT"},
+       kStatusLines},
+      {"colplot",
+       PROGRAM_colplot,
+       "colplot 1.0\n",
+       "",
+       {"Usage: colplot TABLE [-o FILE]\n", "-o FILE", "--help", "--version", ".svg"},
+       {"Exit status: 0 when the chart is written", "2 for a usage error"}},
   };
 }
 
@@ -79,9 +90,11 @@ TEST(Usage, HelpAloneWritesTheUsageTextAndTouchesNoFile) {
 
     const std::string& text = help.result.out;
     EXPECT_EQ(text.rfind("Usage: ", 0), 0U) << text;
-    EXPECT_EQ(text.find(program.banner), std::string::npos) << "the banner is not part of the help";
+    if (!program.banner.empty()) {
+      EXPECT_EQ(text.find(program.banner), std::string::npos) << "the banner is not part of the help";
+    }
     for (const std::string& name : program.usage_names) EXPECT_NE(text.find(name), std::string::npos) << name;
-    for (const std::string& line : kStatusLines) EXPECT_NE(text.find(line), std::string::npos) << line;
+    for (const std::string& line : program.status_lines) EXPECT_NE(text.find(line), std::string::npos) << line;
     // Lines fit an 80-column terminal.
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -144,7 +157,7 @@ TEST(Usage, ColmergeTakesAnOptionWithACountAsTheFirstName) {
 
 // Followed by a percentage, each option names the report <option>.OUT.
 TEST(Usage, WsspickTakesAnOptionWithAPercentageAsTheReportName) {
-  using namespace wsspick_test;
+  using namespace testsupport;
   Report report;
   report.block().fit("1.0");
   for (const std::string name : {"--help", "-h", "--version"}) {
@@ -155,7 +168,7 @@ TEST(Usage, WsspickTakesAnOptionWithAPercentageAsTheReportName) {
     const RunResult result = folder.run({name, "5"}, "\n");
 
     EXPECT_EQ(result.exit_code, 0) << result.err;
-    EXPECT_EQ(result.out, kBanner + kColumnHeader + fit_line(1, true, "   1.00000    ", "   1.00000    ") +
+    EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, "   1.00000    ", "   1.00000    ") +
                               run_end("  5.00    ", 1));
     EXPECT_TRUE(folder.exists("BEST.OUT"));
   }

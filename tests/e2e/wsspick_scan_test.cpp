@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace wsspick_test;
+using namespace testsupport;
 
 const std::string kWss1 = "   1.00000    ";
 const std::string kWss2 = "   2.00000    ";
@@ -62,7 +62,7 @@ TEST(WsspickScan, SeveralBlocksKeepTheBestBlockAndWriteEveryExcerpt) {
   // before fit 4 is cancelled by "MAE  =" two lines above it); fit 5 only
   // equals the best, in a block of its own. Within 80 % of 3.25: 3.25 twice
   // and 5.5.
-  EXPECT_EQ(result.out, kBanner + kColumnHeader + fit_line(1, true, w12_5, w12_5) + fit_line(2, true, w3_25, w3_25) +
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, w12_5, w12_5) + fit_line(2, true, w3_25, w3_25) +
                             fit_line(3, true, w7, w3_25) + fit_line(4, true, w5_5, w3_25) +
                             fit_line(5, false, w3_25, w3_25) + run_end("  80.0    ", 3));
   // The second block runs from its key (line 23) to the line before the
@@ -98,7 +98,7 @@ TEST(WsspickScan, CancelKeyCountsOnlyTwoLinesAbove) {
     EXPECT_EQ(result.exit_code, 0);
     // A cancelled start leaves the second fit in the block of the best: it
     // is marked, and that block runs to the end of the report.
-    EXPECT_EQ(result.out, kBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) +
+    EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) +
                               fit_line(2, c.cancelled, kWss2, kWss1) + run_end(kPercent5, 1));
     EXPECT_EQ(folder.read("BEST.OUT"),
               block_file(report.range(1, c.cancelled ? report.size() : second_key - 1)));
@@ -143,7 +143,7 @@ TEST(WsspickScan, FitBeforeTheFirstBlockStartKeepsTheseLinesAsBest) {
 
   const auto result = folder.run_on(report);
 
-  EXPECT_EQ(result.out, kBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) + fit_line(2, false, kWss2, kWss1) +
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) + fit_line(2, false, kWss2, kWss1) +
                             run_end(kPercent5, 1));
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.range(1, preamble_end)));
 }
@@ -165,7 +165,7 @@ TEST(WsspickScan, FinalWssMustStandEightLinesAbove) {
 
     const auto result = folder.run({"bad.txt", "5"}, "\n");
 
-    const std::string first_fit = kBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1);
+    const std::string first_fit = kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.range(1, first_block_end)));
     if (above == 8) {
@@ -191,7 +191,7 @@ TEST(WsspickScan, ParameterSectionAmongTheFirstEightLinesStops) {
   const auto result = folder.run_on(report);
 
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.out, kBanner + kColumnHeader + not_normal_fit_message("fit"));
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + not_normal_fit_message("fit"));
   EXPECT_EQ(folder.read("temp.OUT"), block_file(report.range(1, 5)));
   EXPECT_EQ(folder.read("wsspickP.OUT"), "");
   EXPECT_FALSE(folder.exists("BEST.OUT"));
@@ -207,7 +207,7 @@ TEST(WsspickScan, EqualWssIsNoNewBest) {
   const auto result = folder.run_on(report);
 
   // Within 5 % of 2: both fits of 2 (the limit is 2.1).
-  EXPECT_EQ(result.out, kBanner + kColumnHeader + fit_line(1, true, kWss2, kWss2) + fit_line(2, false, kWss2, kWss2) +
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss2, kWss2) + fit_line(2, false, kWss2, kWss2) +
                             fit_line(3, false, "   2.50000    ", kWss2) + run_end(kPercent5, 2));
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.range(1, first_block_end)));
 }
@@ -221,7 +221,7 @@ TEST(WsspickScan, BestInTheLastBlockIsCopiedAtTheEnd) {
 
   const auto result = folder.run_on(report);
 
-  EXPECT_EQ(result.out, kBanner + kColumnHeader + fit_line(1, true, kWss5, kWss5) + fit_line(2, true, kWss1, kWss1) +
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss5, kWss5) + fit_line(2, true, kWss1, kWss1) +
                             run_end(kPercent5, 1));
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.range(last_block, report.size())));
   EXPECT_FALSE(folder.exists("temp.OUT"));
@@ -260,7 +260,7 @@ TEST(WsspickScan, ParameterSectionDuringAnExcerptStartsANewOne) {
 
     const auto result = folder.run_on(report);
 
-    EXPECT_EQ(result.out, kBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) +
+    EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) +
                               fit_line(2, true, kWss2, kWss1) + run_end(kPercent5, 1));
     EXPECT_EQ(folder.read("wsspickP.OUT"), c.excerpt);
   }
@@ -320,7 +320,7 @@ TEST(WsspickScan, LongLinesAndCarriageReturns) {
 
   EXPECT_EQ(result.exit_code, 0);
   // The second fit is in the block of the first, so it is marked.
-  EXPECT_EQ(result.out, kBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) + fit_line(2, true, kWss2, kWss1) +
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) + fit_line(2, true, kWss2, kWss1) +
                             run_end(kPercent5, 1));
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.lines));
   EXPECT_EQ(folder.read("wsspickP.OUT"), fit_excerpt(1, kWss1) + pad(long_section, 80) + " (002) WSS =" + kWss2 +
@@ -341,7 +341,7 @@ TEST(WsspickScan, KeysEndingInColumn80AreSeen) {
 
     const auto result = folder.run_on(report);
 
-    EXPECT_EQ(result.out, kBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) + fit_line(2, !seen, kWss2, kWss1) +
+    EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) + fit_line(2, !seen, kWss2, kWss1) +
                               run_end(kPercent5, 1));
     EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.range(1, seen ? first_block_end : report.size())));
   }
@@ -357,7 +357,7 @@ TEST(WsspickScan, KeysEndingInColumn80AreSeen) {
 
     const auto result = folder.run_on(report);
 
-    EXPECT_EQ(result.out, kBanner + kColumnHeader + (seen ? fit_line(1, true, kWss1, kWss1) : "") +
+    EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + (seen ? fit_line(1, true, kWss1, kWss1) : "") +
                               run_end(kPercent5, seen ? 1 : 0));
     EXPECT_EQ(folder.read("wsspickP.OUT"),
               seen ? excerpt_header(section, 1, kWss1) + excerpt_lines({"  end"}) : std::string());
@@ -371,7 +371,7 @@ TEST(WsspickScan, ReportWithoutBlockKeyIsOneBlock) {
 
   const auto result = folder.run_on(report);
 
-  EXPECT_EQ(result.out, kBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) + fit_line(2, true, kWss2, kWss1) +
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) + fit_line(2, true, kWss2, kWss1) +
                             run_end(kPercent5, 1));
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.lines));
   EXPECT_FALSE(folder.exists("temp.OUT"));
@@ -394,7 +394,7 @@ TEST(WsspickScan, ReportWithoutAFitLeavesTheResultFiles) {
     const auto result = folder.run_on(report);
 
     EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.out, kBanner + kColumnHeader + run_end(kPercent5, 0));
+    EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + run_end(kPercent5, 0));
     EXPECT_EQ(folder.exists("BEST.OUT"), earlier_run);
     if (earlier_run) {
       EXPECT_EQ(folder.read("BEST.OUT"), "old best\n");
@@ -415,7 +415,7 @@ TEST(WsspickScan, UnreadableWssIsFatal) {
 
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_NE(result.err.find("Bad value during floating point read"), std::string::npos) << result.err;
-  EXPECT_EQ(result.out, kBanner + kColumnHeader);
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader);
   EXPECT_EQ(folder.read("wsspickP.OUT"), "");
 }
 

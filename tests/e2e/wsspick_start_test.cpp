@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace wsspick_test;
+using namespace testsupport;
 
 const std::string kWss1 = "   1.00000    ";
 const std::string kWss2 = "   2.00000    ";
@@ -54,7 +54,7 @@ TEST(WsspickStart, NameGivenAsArgumentNamesTheFile) {
     const auto result = folder.run({c.given, "5"}, "\n");
 
     EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.out, kBanner + kOneFitLines + run_end(kPercent5, 1));
+    EXPECT_EQ(result.out, kWsspickBanner + kOneFitLines + run_end(kPercent5, 1));
   }
 }
 
@@ -70,21 +70,21 @@ TEST(WsspickStart, PromptsAskAgainUntilTheFileExists) {
     std::string console_before_header;
   };
   const Case cases[] = {
-      {"reply", {}, "fit.txt\n5\n", kBanner + kNamePrompt + kPercentPrompt},
+      {"reply", {}, "fit.txt\n5\n", kWsspickBanner + kWsspickNamePrompt + kPercentAsked},
       {"empty reply, then a good one",
        {},
        "\nfit\n5\n",
-       kBanner + kNamePrompt + missing_message(".OUT") + kNamePrompt + kPercentPrompt},
+       kWsspickBanner + kWsspickNamePrompt + missing_message(".OUT") + kWsspickNamePrompt + kPercentAsked},
       {"two missing names",
        {},
        "nofile\nother.dat\nfit\n5\n",
-       kBanner + kNamePrompt + missing_message("nofile.OUT") + kNamePrompt + missing_message("other.OUT") +
-           kNamePrompt + kPercentPrompt},
+       kWsspickBanner + kWsspickNamePrompt + missing_message("nofile.OUT") + kWsspickNamePrompt + missing_message("other.OUT") +
+           kWsspickNamePrompt + kPercentAsked},
       {"missing file as argument",
        {"nofile", "7"},
        "fit\n5\n",
-       kBanner + missing_message("nofile.OUT") + kNamePrompt + kPercentPrompt},
-      {"name as argument only", {"fit"}, "5\n", kBanner + kPercentPrompt},
+       kWsspickBanner + missing_message("nofile.OUT") + kWsspickNamePrompt + kPercentAsked},
+      {"name as argument only", {"fit"}, "5\n", kWsspickBanner + kPercentAsked},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,8 +129,8 @@ TEST(WsspickStart, PercentageFromArgumentOrReply) {
     const auto result = folder.run_on(report, c.args, c.reply + "\n");
 
     EXPECT_EQ(result.exit_code, 0);
-    const std::string prompt = c.reply.empty() ? "" : kPercentPrompt;
-    EXPECT_EQ(result.out, kBanner + prompt + kColumnHeader + fit_line(1, true, kWss1, kWss1) +
+    const std::string prompt = c.reply.empty() ? "" : kPercentAsked;
+    EXPECT_EQ(result.out, kWsspickBanner + prompt + kColumnHeader + fit_line(1, true, kWss1, kWss1) +
                               fit_line(2, false, kWss2, kWss1) + run_end(c.percent_field, c.count));
   }
 }
@@ -159,7 +159,7 @@ TEST(WsspickStart, EndOfInputAtAPromptIsFatal) {
 
     EXPECT_EQ(result.exit_code, 2);
     EXPECT_NE(result.err.find("End of file"), std::string::npos) << result.err;
-    EXPECT_EQ(result.out, kBanner + kNamePrompt + (input.empty() ? "" : kPercentPrompt));
+    EXPECT_EQ(result.out, kWsspickBanner + kWsspickNamePrompt + (input.empty() ? "" : kPercentAsked));
   }
 }
 
@@ -200,7 +200,7 @@ TEST(WsspickStart, WorkingFilesAreRefusedAsTheReport) {
     const auto result = folder.run({c.given, "7"}, "fit\n5\n\n");
 
     EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.out, kBanner + working_file_message(c.file) + kNamePrompt + kPercentPrompt + kOneFitLines +
+    EXPECT_EQ(result.out, kWsspickBanner + working_file_message(c.file) + kWsspickNamePrompt + kPercentAsked + kOneFitLines +
                               run_end(kPercent5, 1));
   }
 }
@@ -216,7 +216,7 @@ TEST(WsspickStart, FolderNamedLikeAWorkingFileIsRefused) {
 
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_NE(result.err.find("Cannot open file 'temp.OUT'"), std::string::npos) << result.err;
-  EXPECT_EQ(result.out, kBanner + working_file_message("temp.OUT") + kNamePrompt + kPercentPrompt + kColumnHeader);
+  EXPECT_EQ(result.out, kWsspickBanner + working_file_message("temp.OUT") + kWsspickNamePrompt + kPercentAsked + kColumnHeader);
 }
 
 // A name that only resembles a working file is read as usual.
@@ -228,7 +228,7 @@ TEST(WsspickStart, CopyOfAWorkingFileIsAcceptedAsTheReport) {
   const auto result = folder.run({"tempcopy", "5"}, "\n");
 
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.out, kBanner + kOneFitLines + run_end(kPercent5, 1));
+  EXPECT_EQ(result.out, kWsspickBanner + kOneFitLines + run_end(kPercent5, 1));
 }
 
 }  // namespace

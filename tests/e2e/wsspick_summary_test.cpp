@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace wsspick_test;
+using namespace testsupport;
 
 // Each fit in a block of its own. The band limit is (percent / 100 + 1) *
 // best in single precision; a fit counts when its WSS lies strictly below
@@ -65,7 +65,7 @@ TEST(WsspickSummary, BandCountAtItsEdges) {
 
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, kBanner + kColumnHeader + c.console_fits + run_end(c.percent_field, c.count));
+    EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + c.console_fits + run_end(c.percent_field, c.count));
   }
 }
 
@@ -95,7 +95,7 @@ TEST(WsspickSummary, MoreThan999FitsAreAllCounted) {
   ASSERT_NE(excerpts.find(" (***) WSS ="), std::string::npos);
   // 150 % above 0.5 is 1.25: all 1001 fits are inside.
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.out, kBanner + kColumnHeader + fits + run_end("  150.    ", kFits));
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fits + run_end("  150.    ", kFits));
   EXPECT_EQ(folder.read("wsspickP.OUT"), excerpts);
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.range(last_block, report.size())));
 }
@@ -111,7 +111,7 @@ TEST(WsspickSummary, EndOfInputAtTheClosingPromptIsFatal) {
 
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_NE(result.err.find("End of file"), std::string::npos) << result.err;
-  EXPECT_EQ(result.out, kBanner + kColumnHeader + fit_line(1, true, "   1.00000    ", "   1.00000    ") +
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, "   1.00000    ", "   1.00000    ") +
                             run_end("  5.00    ", 1));
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.lines));
   EXPECT_FALSE(folder.exists("temp.OUT"));
@@ -128,8 +128,8 @@ TEST(WsspickSummary, EditorSeesTheFinishedBestFile) {
   const auto result = folder.run_on(report);
 
   const std::string bytes = std::to_string(report.size() * 81);
-  EXPECT_EQ(result.out, kBanner + kColumnHeader + fit_line(1, true, "   1.00000    ", "   1.00000    ") +
-                            "\n WSS within   5.00    % of best     1\n" + kEditorRan + bytes + "\n" + kClosingPrompt);
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, "   1.00000    ", "   1.00000    ") +
+                            "\n WSS within   5.00    % of best     1\n" + kEditorRan + bytes + "\n" + kClosingLines);
 }
 
 }  // namespace

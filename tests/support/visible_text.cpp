@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace test_support {
+namespace testsupport {
 
 std::string visible_text(std::string_view text) {
   constexpr std::size_t kShown = 80;  // long fields are cut in messages
@@ -25,4 +25,4 @@ std::string visible_text(std::string_view text) {
   return shown;
 }
 
-}  // namespace test_support
+}  // namespace testsupport

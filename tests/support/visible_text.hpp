@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace test_support {
+namespace testsupport {
 
 std::string visible_text(std::string_view text);
 
-}  // namespace test_support
+}  // namespace testsupport

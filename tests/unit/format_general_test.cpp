@@ -228,7 +228,7 @@ TEST(FormatGeneral, KeepsFlagsThatWereAlreadyRaised) {
 TEST(FormatGeneral, SweepMatchesExactReference) {
   std::vector<float> values;
   for (const auto& f : kFieldsInUse) {
-    for (const float limit : exact::band_limits(f.d)) {
+    for (const float limit : testsupport::band_limits(f.d)) {
       for (const float v : {std::nextafter(limit, 0.0f), limit, std::nextafter(limit, kInfinity)}) {
         values.push_back(v);
         values.push_back(-v);
@@ -243,7 +243,7 @@ TEST(FormatGeneral, SweepMatchesExactReference) {
   for (const float value : values) {
     for (const auto& f : kFieldsInUse) {
       const std::string got = edit(value, f.w, f.d);
-      const std::string want = exact::reference_general(value, f.w, f.d);
+      const std::string want = testsupport::reference_general(value, f.w, f.d);
       if (got != want && ++mismatches <= 20) {
         ADD_FAILURE() << "g" << f.w << "." << f.d << " of bits " << std::hex
                       << std::bit_cast<std::uint32_t>(value) << ": got «" << got << "», want «" << want << "»";

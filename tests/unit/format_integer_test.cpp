@@ -68,7 +68,7 @@ TEST(FormatInteger, SweepMatchesReference) {
     const auto value = static_cast<std::int32_t>(random()) >> (random() % 32);
     for (const auto& f : fields) {
       const std::string got = edit(value, f.w, f.m);
-      const std::string want = exact::reference_integer(value, f.w, f.m);
+      const std::string want = testsupport::reference_integer(value, f.w, f.m);
       if (got != want) {
         ADD_FAILURE() << value << " in i" << f.w << "." << f.m << ": got «" << got << "», want «" << want << "»";
         return;

@@ -24,7 +24,7 @@ struct IntegerCase {
 
 void expect_cases(std::span<const IntegerCase> cases) {
   for (const IntegerCase& c : cases) {
-    SCOPED_TRACE("field " + test_support::visible_text(c.field));
+    SCOPED_TRACE("field " + testsupport::visible_text(c.field));
     constexpr std::int32_t kUntouched = -77;
     std::int32_t out = kUntouched;
     EXPECT_EQ(textio::scan_integer(c.field, out), c.status);

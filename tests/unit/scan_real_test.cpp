@@ -2,6 +2,7 @@
 // of its record (an f14.0 field from the console line of 20 digits arrives
 // as its first 14, the line 2,5 as "2"). Results are compared by bit
 // pattern, so the signs of zeros and NaNs count.
+#include "exact_decimal.hpp"
 #include "textio/field_scan.hpp"
 #include "visible_text.hpp"
 
@@ -19,7 +20,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Every allocation of this test program is counted, so that a test can show
 // that a conversion allocates nothing, however long its field.
@@ -74,7 +74,7 @@ struct RealCase {
 
 void expect_cases(std::span<const RealCase> cases) {
   for (const RealCase& c : cases) {
-    SCOPED_TRACE("field " + test_support::visible_text(c.field) + " decimals " +
+    SCOPED_TRACE("field " + testsupport::visible_text(c.field) + " decimals " +
                  std::to_string(c.decimals));
     float out = std::bit_cast<float>(kUntouched);
     EXPECT_EQ(textio::scan_real(c.field, c.decimals, out), c.status);
@@ -307,7 +307,7 @@ TEST(ScanReal, RaisesOverflowAndUnderflowOnlyWhereTheValueIsOutOfRange) {
       {"nan", kQuietNan, 0},
   };
   for (const FlagCase& c : cases) {
-    SCOPED_TRACE("field " + test_support::visible_text(c.field));
+    SCOPED_TRACE("field " + testsupport::visible_text(c.field));
     std::feclearexcept(FE_ALL_EXCEPT);
     float out = 0.0f;
     EXPECT_EQ(textio::scan_real(c.field, 0, out), ScanStatus::ok);
@@ -329,7 +329,7 @@ class MismatchLog {
     const ScanStatus status = textio::scan_real(field, decimals, out);
     if (status == ScanStatus::ok && bits(out) == expected) return;
     if (++count_ <= kShown) {
-      ADD_FAILURE() << "field " << test_support::visible_text(field) << " decimals " << decimals
+      ADD_FAILURE() << "field " << testsupport::visible_text(field) << " decimals " << decimals
                     << ": status " << static_cast<int>(status) << " bits " << std::hex
                     << bits(out) << ", expected bits " << expected;
     }
@@ -386,48 +386,17 @@ TEST(ScanReal, NineSignificantDigitsReadBackToTheSameFloat) {
   EXPECT_EQ(log.count(), 0);
 }
 
-// n * 2^power2, written out exactly as decimal digits times a power of ten.
+// A decimal written out exactly as digits times a power of ten.
 struct ExactDecimal {
   std::string digits;
   int power10;
 };
 
-ExactDecimal exact_decimal(std::uint64_t n, int power2) {
-  constexpr std::uint64_t kBase = 1'000'000'000;  // limbs of nine decimal digits
-  std::vector<std::uint64_t> limbs;                // least significant first
-  for (; n != 0; n /= kBase) limbs.push_back(n % kBase);
-  const auto multiply = [&limbs](std::uint64_t factor) {  // factor below 2^31
-    std::uint64_t carry = 0;
-    for (std::uint64_t& limb : limbs) {
-      const std::uint64_t product = limb * factor + carry;
-      limb = product % kBase;
-      carry = product / kBase;
-    }
-    for (; carry != 0; carry /= kBase) limbs.push_back(carry % kBase);
-  };
-  int power10 = 0;
-  // 2^-k = 5^k * 10^-k, so a negative power of two becomes a power of five.
-  for (; power2 > 0; --power2) multiply(2);
-  for (; power2 < 0; ++power2) {
-    multiply(5);
-    --power10;
-  }
-  std::string digits = std::to_string(limbs.back());
-  for (std::size_t i = limbs.size() - 1; i-- > 0;) {
-    const std::string limb = std::to_string(limbs[i]);
-    digits += std::string(9 - limb.size(), '0') + limb;
-  }
-  return {digits, power10};
-}
-
 // The midpoint between the positive float with this bit pattern and the next
 // one up (for the largest finite value: the threshold to infinity).
 ExactDecimal midpoint_above(std::uint32_t pattern) {
-  const std::uint32_t biased_exponent = pattern >> 23;
-  const std::uint64_t fraction = pattern & 0x7F'FFFFu;
-  const std::uint64_t significand = biased_exponent == 0 ? fraction : fraction | 0x80'0000u;
-  const int power2 = biased_exponent == 0 ? -149 : static_cast<int>(biased_exponent) - 150;
-  return exact_decimal(2 * significand + 1, power2 - 1);
+  const testsupport::Decimal midpoint = testsupport::midpoint_above(pattern);
+  return {std::string(midpoint.digits, static_cast<std::size_t>(midpoint.count)), midpoint.point - midpoint.count};
 }
 
 // d.ddd...e<power>: the field form of digits times 10^power10.
@@ -567,7 +536,7 @@ TEST(ScanReal, TenMillionDigitFieldsConvertWithoutAllocating) {
     field = c.prefix;
     field.append(kDigits, c.digit);
     field += c.suffix;
-    SCOPED_TRACE("field " + test_support::visible_text(field));
+    SCOPED_TRACE("field " + testsupport::visible_text(field));
     std::feclearexcept(FE_ALL_EXCEPT);
     float out = 0.0f;
     const std::size_t allocations_before = allocation_count;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "cli/program_versions.hpp"
 #include "textio/io.hpp"
 #include "textio/units.hpp"
 #include "wsspick/working_files.hpp"
@@ -41,7 +42,7 @@ float percent_from_argument() {
 }  // namespace
 
 StartUp start_up() {
-  textio::write_layout(kConsoleOut, "(/,'WSSPICK v1.03 - picks the best fit of a Fitrun report',/)");
+  textio::write_layout(kConsoleOut, "(/,'WSSPICK v" WSSPICK_VERSION " - picks the best fit of a Fitrun report',/)");
   StartUp run;
   // Once a name has been refused, both name and percentage come from the console.
   std::int32_t arguments = textio::argument_count();

@@ -3,11 +3,12 @@
 #include <string_view>
 
 #include "cli/info_request.hpp"
+#include "cli/program_versions.hpp"
 
 namespace wsspick {
 namespace {
 
-constexpr std::string_view kVersion = "wsspick 1.03\n";
+constexpr std::string_view kVersion = "wsspick " WSSPICK_VERSION "\n";
 
 constexpr std::string_view kUsage =
     "Usage: wsspick [REPORT [PERCENT]]\n"

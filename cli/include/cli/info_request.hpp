@@ -12,10 +12,19 @@ struct ProgramInfo {
   std::string_view usage;    // the --help text
 };
 
-// When the only argument is --help, -h or --version, writes the usage text or
-// the version to standard output and gives the exit status: 0, or 2 with a
-// message on standard error when standard output cannot take it. Otherwise
-// gives nothing, and the command line is a run like any other.
+enum class InfoRequest { usage, version };
+
+// --help and -h ask for the usage text, --version for the version; any other
+// argument asks for nothing.
+std::optional<InfoRequest> info_request(std::string_view argument);
+
+// Writes what was asked for to standard output and gives the exit status: 0,
+// or 2 with a message on standard error when standard output cannot take it.
+int answer(InfoRequest request, const ProgramInfo& info);
+
+// When the only argument is --help, -h or --version, answers it and gives the
+// exit status. Otherwise gives nothing, and the command line is a run like
+// any other.
 std::optional<int> answer_info_request(int argc, char** argv, const ProgramInfo& info);
 
 }  // namespace cli

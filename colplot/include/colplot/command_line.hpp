@@ -1,9 +1,10 @@
-// colplot TABLE [-o FILE] | --help | --version
+// colplot TABLE [-o FILE] | --help | -h | --version
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "cli/info_request.hpp"
 #include "colplot/failure.hpp"
 
 namespace colplot {
@@ -15,13 +16,12 @@ class UsageError : public Failure {
 };
 
 struct CommandLine {
-  enum class Action { plot, help, version };
-  Action action = Action::plot;
+  std::optional<cli::InfoRequest> info;  // asked for instead of a chart
   std::string table;
   std::optional<std::string> output;
 };
 
-// Arguments are taken in order: --help or --version ends the parse; "--"
+// Arguments are taken in order: --help, -h or --version ends the parse; "--"
 // makes every later argument a name. Throws UsageError.
 CommandLine parse_command_line(int argc, const char* const* argv);
 

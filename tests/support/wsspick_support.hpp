@@ -1,6 +1,7 @@
 // Helpers for the wsspick end-to-end tests: a scratch folder with a `bbedit`
 // stand-in first on PATH, runs of the real program in it, reports built line
-// by line, and the fixed console texts the expected bytes are made of.
+// by line, and the console texts the expected bytes are made of, built on
+// the shared ones of program_texts.hpp.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,21 +13,20 @@
 #include <vector>
 
 #include "process.hpp"
+#include "program_texts.hpp"
 
-namespace wsspick_test {
+namespace testsupport {
 
 namespace fs = std::filesystem;
 
-inline const std::string kBanner = "\nWSSPICK v1.03 - picks the best fit of a Fitrun report\n\n";
-// 9 blanks, "  n", 13 blanks, "WSS", 7 blanks, "Best WSS".
-inline const std::string kColumnHeader = "           n             WSS       Best WSS\n";
-inline const std::string kNamePrompt = "Enter the OUT file name ";
+inline const std::string kColumnHeader = kColumnHeaderLine + "\n";
 // The percentage prompt begins with a record end: an empty line after a
 // closed line, or the end of a prompt line still open.
-inline const std::string kPercentPrompt = "\nEnter percent from Best WWW ";
+inline const std::string kPercentAsked = "\n" + kPercentPrompt;
 // What the bbedit stand-in prints, so the console shows when it ran.
 inline const std::string kEditorRan = "[bbedit BEST.OUT]\n";
-inline const std::string kClosingPrompt = "\n Press return to finish\n";
+// The closing prompt on a line of its own.
+inline const std::string kClosingLines = "\n" + kClosingPrompt + "\n";
 
 inline std::string missing_message(std::string_view name) {
   return "\nThis .OUT file (" + std::string(name) + ") does not exist in this directory\n\n";
@@ -63,7 +63,7 @@ inline std::string fit_line(int n, bool marked, std::string_view wss, std::strin
 inline std::string run_end(std::string_view percent_field, int count) {
   std::string n = std::to_string(count);
   return "\n WSS within " + std::string(percent_field) + "% of best " + std::string(5 - n.size(), ' ') + n + "\n" +
-         kEditorRan + kClosingPrompt;
+         kEditorRan + kClosingLines;
 }
 
 // Lines as a block file holds them: each exactly 80 characters and a line feed.
@@ -160,4 +160,4 @@ class Folder {
   fs::path tools_ = dir_ / "tools";
 };
 
-}  // namespace wsspick_test
+}  // namespace testsupport

@@ -4,11 +4,11 @@
 #include <bit>
 #include <cstddef>
 
-namespace exact {
+namespace testsupport {
 namespace {
 
 // A non-negative integer in base 10^9 limbs, least significant first; enough
-// for 2^24 x 5^149 (112 digits) and 2^128 (39 digits).
+// for 2^25 x 5^150 (113 digits) and 2^128 (39 digits).
 class BigDecimal {
  public:
   explicit BigDecimal(std::uint32_t value) : limbs_{value % kBase, value / kBase}, size_(2) { trim(); }
@@ -64,6 +64,38 @@ class BigDecimal {
   std::size_t size_;
 };
 
+// A float's magnitude as mantissa x 2^binary_exponent.
+struct Float {
+  std::uint32_t mantissa;
+  int binary_exponent;
+};
+
+Float float_of(std::uint32_t bits) {
+  const std::uint32_t exponent_field = (bits >> 23) & 0xffu;
+  const std::uint32_t fraction = bits & 0x7f'ffffu;
+  return {exponent_field == 0 ? fraction : fraction | 0x80'0000u,
+          exponent_field == 0 ? -149 : static_cast<int>(exponent_field) - 150};
+}
+
+// n x 2^binary_exponent, exactly, without trailing zeros.
+Decimal exact_value(std::uint32_t n, int binary_exponent) {
+  Decimal result;
+  if (n == 0) return result;
+  BigDecimal number(n);
+  if (binary_exponent >= 0) {
+    number.multiply_power(2, 1u << 29, 29, binary_exponent);
+    result.count = number.write_digits(result.digits);
+    result.point = result.count;
+  } else {
+    // n x 2^-k = n x 5^k / 10^k
+    number.multiply_power(5, 1'220'703'125u, 13, -binary_exponent);
+    result.count = number.write_digits(result.digits);
+    result.point = result.count + binary_exponent;
+  }
+  while (result.digits[result.count - 1] == '0') --result.count;
+  return result;
+}
+
 constexpr std::uint32_t kSignBit = 0x8000'0000u;
 constexpr std::uint32_t kInfinityBits = 0x7f80'0000u;
 
@@ -109,26 +141,15 @@ std::string exponent_form(const Decimal& value, bool negative, int w, int d) {
 }  // namespace
 
 Decimal exact_decimal(std::uint32_t bits) {
-  const std::uint32_t exponent_field = (bits >> 23) & 0xffu;
-  const std::uint32_t fraction = bits & 0x7f'ffffu;
-  // The value is mantissa x 2^binary_exponent.
-  const std::uint32_t mantissa = exponent_field == 0 ? fraction : fraction | 0x80'0000u;
-  const int binary_exponent = exponent_field == 0 ? -149 : static_cast<int>(exponent_field) - 150;
+  const Float f = float_of(bits);
+  return exact_value(f.mantissa, f.binary_exponent);
+}
 
-  Decimal result;
-  if (mantissa == 0) return result;
-  BigDecimal number(mantissa);
-  if (binary_exponent >= 0) {
-    number.multiply_power(2, 1u << 29, 29, binary_exponent);
-    result.count = number.write_digits(result.digits);
-    result.point = result.count;
-  } else {
-    // mantissa x 2^-k = mantissa x 5^k / 10^k
-    number.multiply_power(5, 1'220'703'125u, 13, -binary_exponent);
-    result.count = number.write_digits(result.digits);
-    result.point = result.count + binary_exponent;
-  }
-  return result;
+Decimal midpoint_above(std::uint32_t bits) {
+  // (m + (m + 1)) / 2 x 2^e = (2m + 1) x 2^(e - 1); the next float up from
+  // the largest finite one stands for 2^128 in this.
+  const Float f = float_of(bits);
+  return exact_value(2 * f.mantissa + 1, f.binary_exponent - 1);
 }
 
 std::string round_to_integer(const Decimal& value, int keep) {
@@ -202,4 +223,4 @@ std::string reference_integer(std::int32_t v, int w, int m) {
   return right_justified((negative ? "-" : "") + digits, w);
 }
 
-}  // namespace exact
+}  // namespace testsupport

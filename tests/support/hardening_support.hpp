@@ -16,21 +16,12 @@
 #include <vector>
 
 #include "process.hpp"
+#include "program_texts.hpp"
 #include "script_run.hpp"
 
-namespace hardening {
+namespace testsupport {
 
 namespace fs = std::filesystem;
-
-inline const std::string kColmergeBannerLine = "colmerge v1.0.1  merges a numbered series of .DAT files into one table";
-inline const std::string kWsspickBannerLine = "WSSPICK v1.03 - picks the best fit of a Fitrun report";
-inline const std::string kColmergeNamePrompt = "Enter the first DAT file name ";
-inline const std::string kCountPrompt = "Enter the number of DAT files ";
-inline const std::string kWsspickNamePrompt = "Enter the OUT file name ";
-inline const std::string kPercentPrompt = "Enter percent from Best WWW ";
-inline const std::string kClosingPrompt = " Press return to finish";
-
-inline std::string editor_prompt(std::string_view table) { return "Enter 1 to open " + std::string(table) + " in BBEdit "; }
 
 // The column header and fit lines of the report put_report() writes. Its
 // five fits: 12.5 lowers the best from 1.0E+30; 3.25 lowers it in the next
@@ -38,7 +29,7 @@ inline std::string editor_prompt(std::string_view table) { return "Enter 1 to op
 // the line two above it); the last 3.25 only equals the best, in a block of
 // its own. Within 5 % of 3.25: both fits of 3.25.
 inline const std::vector<std::string> kReportFitLines = {
-    "           n             WSS       Best WSS",
+    kColumnHeaderLine,
     " The WSS(  1*) is    12.5000    ,   12.5000    ",
     " The WSS(  2*) is    3.25000    ,   3.25000    ",
     " The WSS(  3*) is    7.00000    ,   3.25000    ",
@@ -145,4 +136,4 @@ inline void expect_fatal(const testsupport::RunResult& r, const std::string& mes
   EXPECT_EQ(testsupport::occurrences(r.err, "Runtime error: "), 1) << r.err;
 }
 
-}  // namespace hardening
+}  // namespace testsupport

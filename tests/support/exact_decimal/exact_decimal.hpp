@@ -7,11 +7,12 @@
 #include <span>
 #include <string>
 
-namespace exact {
+namespace testsupport {
 
-// The exact value of a finite float's magnitude as 0.D1D2...Dn x 10^point.
-// digits has no leading zero; it is empty for zero. A float has at most 112
-// significant decimal digits (the smallest subnormal has 105).
+// An exact value as 0.D1D2...Dn x 10^point. digits has no leading and no
+// trailing zero; it is empty for zero. A float has at most 112 significant
+// decimal digits (the smallest subnormal has 105), a midpoint between two
+// floats at most 113.
 struct Decimal {
   char digits[128];
   int count = 0;
@@ -21,6 +22,12 @@ struct Decimal {
 // bits: the float's bit pattern; the sign bit is ignored. Not for infinities
 // or NaNs.
 Decimal exact_decimal(std::uint32_t bits);
+
+// The exact midpoint between the positive float with the bit pattern bits and
+// the next one up; above the largest finite float, the midpoint to 2^128,
+// from which values round to infinity. The sign bit is ignored; not for
+// infinities or NaNs.
+Decimal midpoint_above(std::uint32_t bits);
 
 // The digits of round(0.D1D2...Dn x 10^keep), ties to even, without leading
 // zeros (empty for zero).
@@ -39,4 +46,4 @@ std::string reference_general(float x, int w, int d);
 // Iw.m of v (m = 0 or 1 for a plain Iw).
 std::string reference_integer(std::int32_t v, int w, int m);
 
-}  // namespace exact
+}  // namespace testsupport
