@@ -61,7 +61,7 @@ void write_file_row(const Fields& f) {
   textio::write_layout(f.dat_ou, "(a,a,$)", textio::part(f.oname.view(), 1, 10), f.c_tab);
   // Made once: building the layout object afresh for each of a series' many
   // cells took about 6 % of a large run.
-  static constexpr textio::LayoutAt cell("(g14.4,a,$)");
+  static constexpr textio::LayoutFor<float, textio::FixedText<1>> cell("(g14.4,a,$)");
   for (std::size_t p = 0; p < static_cast<std::size_t>(f.n); ++p) {
     textio::write_layout(f.dat_ou, cell, f.y[p], f.c_tab);
   }
