@@ -76,7 +76,7 @@ BENCHMARK(BM_WriteLayout_InMemory_g14_4);
 // The same with the layout kept in a static constant, as a hot loop keeps it:
 // nothing of the layout is built at the call.
 void BM_WriteLayout_InMemory_StaticLayout(benchmark::State& state) {
-  static constexpr textio::LayoutAt kField("(g14.4)");
+  static constexpr textio::LayoutFor<float> kField("(g14.4)");
   textio::FixedText<14> record;
   for (auto _ : state) {
     for (const auto& s : kWrites) {

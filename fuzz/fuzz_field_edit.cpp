@@ -82,7 +82,7 @@ void check_integer(std::int32_t v, Field f, unsigned flags) {
 // blanks.
 void check_write_statement(float x, std::int32_t v) {
   textio::FixedText<40> record;
-  static constexpr textio::LayoutAt kLayout("(g14.4,g14.6,g10.3,i2)");
+  static constexpr textio::LayoutFor<float, float, float, std::int32_t> kLayout("(g14.4,g14.6,g10.3,i2)");
   const auto ended = fuzz::run_end_of([&] { textio::write_layout(record, kLayout, x, x, x, v); });
   FUZZ_CHECK(!ended, "write statement ended the run: " + (ended ? ended->message : ""));
   const std::string want = testsupport::reference_general(x, 14, 4) + testsupport::reference_general(x, 14, 6) +

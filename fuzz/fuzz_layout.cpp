@@ -1,9 +1,10 @@
 // Layouts parsed at run time from any text. A layout that parses is well
-// formed (its items and literal texts lie inside it), and a write statement
-// with a few values of any kinds into an 80-column in-memory record either
-// fills the record or ends the run with "End of record"; the same write to
-// a file gives the same text. Reading the record and the file back with the
-// layout ends, at worst, with a bad-value message.
+// formed (its items and literal texts lie inside it). A write whose values do
+// not fit the layout ends the run with "Layout '...' does not match its
+// values"; one with a value of each item's kind into an 80-column in-memory
+// record either fills the record or ends the run with "End of record", and
+// the same write to a file gives the same text. Reading the record and the
+// file back with the layout ends, at worst, with a bad-value message.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -40,16 +41,55 @@ void check_items(const textio::Layout& layout) {
   }
 }
 
-// Whether the write ends with an open record: a "$" met before the write
-// stops at the first data item that finds no value left.
-bool ends_open(const textio::Layout& layout, std::size_t value_count) {
-  bool open = false;
-  std::size_t used = 0;
+// Whether the write ends with an open record: a "$" anywhere.
+bool ends_open(const textio::Layout& layout) {
   for (const textio::Item& item : layout) {
-    if (item.takes_value() && used++ == value_count) break;
-    open = open || item.kind == textio::ItemKind::open_end;
+    if (item.kind == textio::ItemKind::open_end) return true;
   }
-  return open;
+  return false;
+}
+
+// Whether the values fit the layout: one per data item, of its kind.
+bool fits(const textio::Layout& layout, const std::vector<textio::Value>& values) {
+  std::size_t next = 0;
+  for (const textio::Item& item : layout) {
+    if (!item.takes_value()) continue;
+    if (next == values.size()) return false;
+    const textio::ValueKind kind = values[next++].kind;
+    if (item.kind == textio::ItemKind::text && kind != textio::ValueKind::text) return false;
+    if (item.kind == textio::ItemKind::integer && kind != textio::ValueKind::integer) return false;
+    if (item.kind == textio::ItemKind::real && kind != textio::ValueKind::real) return false;
+  }
+  return next == values.size();
+}
+
+// One value per data item, of its kind: the given values of that kind in
+// turn, over again when they run out, or 0, 0.0 or an empty text when there
+// is none of that kind.
+std::vector<textio::Value> values_for(const textio::Layout& layout, const std::vector<textio::Value>& given) {
+  std::vector<textio::Value> out;
+  std::array<std::size_t, 3> taken{};
+  for (const textio::Item& item : layout) {
+    if (!item.takes_value()) continue;
+    const textio::ValueKind kind = item.kind == textio::ItemKind::text      ? textio::ValueKind::text
+                                   : item.kind == textio::ItemKind::integer ? textio::ValueKind::integer
+                                                                            : textio::ValueKind::real;
+    std::vector<textio::Value> of_kind;
+    for (const textio::Value& v : given) {
+      if (v.kind == kind) of_kind.push_back(v);
+    }
+    if (!of_kind.empty()) {
+      std::size_t& n = taken[static_cast<std::size_t>(kind)];
+      out.push_back(of_kind[n++ % of_kind.size()]);
+    } else if (kind == textio::ValueKind::text) {
+      out.emplace_back(std::string_view{});
+    } else if (kind == textio::ValueKind::integer) {
+      out.emplace_back(std::int32_t{0});
+    } else {
+      out.emplace_back(0.0F);
+    }
+  }
+  return out;
 }
 
 // Reads with one destination of the item's kind per data item; a field may
@@ -79,14 +119,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Up to four values, each an integer, a real or a text; then the layout.
   const auto value_count = in.ConsumeIntegralInRange<std::size_t>(0, 4);
   std::array<std::string, 4> texts;
-  std::vector<textio::Value> values;
+  std::vector<textio::Value> given;
   for (std::size_t i = 0; i < value_count; ++i) {
     switch (in.ConsumeIntegralInRange(0, 2)) {
-      case 0: values.emplace_back(in.ConsumeIntegral<std::int32_t>()); break;
-      case 1: values.emplace_back(std::bit_cast<float>(in.ConsumeIntegral<std::uint32_t>())); break;
+      case 0: given.emplace_back(in.ConsumeIntegral<std::int32_t>()); break;
+      case 1: given.emplace_back(std::bit_cast<float>(in.ConsumeIntegral<std::uint32_t>())); break;
       default:
         texts[i] = in.ConsumeRandomLengthString(100);
-        values.emplace_back(std::string_view(texts[i]));
+        given.emplace_back(std::string_view(texts[i]));
         break;
     }
   }
@@ -98,6 +138,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto what = [&] { return "layout " + fuzz::shown(source); };
 
   textio::FixedText<kRecordLength> record;
+  const std::string mismatch = "Layout '" + source + "' does not match its values";
+  const auto given_end = fuzz::run_end_of([&] { textio::write_statement(record.span(), at, given); });
+  if (fits(*layout, given)) {
+    FUZZ_CHECK(!given_end || given_end->message == "End of record",
+               what() + ": values that fit ended the run with \"" + given_end->message + "\"");
+  } else {
+    FUZZ_CHECK(given_end && given_end->message == mismatch,
+               what() + ": values that do not fit ended the run with \"" + (given_end ? given_end->message : "") +
+                   "\"");
+  }
+
+  const std::vector<textio::Value> values = values_for(*layout, given);
   const auto memory_end = fuzz::run_end_of([&] { textio::write_statement(record.span(), at, values); });
   FUZZ_CHECK(!memory_end || memory_end->message == "End of record",
              what() + ": the in-memory write ended the run with \"" + memory_end->message + "\"");
@@ -112,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string written = fuzz::read_file(path);
   if (!memory_end) {
     // One record, no longer than the in-memory one, and the same text.
-    const std::string line_end = ends_open(*layout, values.size()) ? "" : "\n";
+    const std::string line_end = ends_open(*layout) ? "" : "\n";
     const std::string body = written.substr(0, written.size() - std::min(written.size(), line_end.size()));
     FUZZ_CHECK(body.size() <= kRecordLength && body + line_end == written &&
                    body + std::string(kRecordLength - std::min(body.size(), kRecordLength), ' ') == record.view(),

@@ -68,7 +68,7 @@ void write_file_row(const SeriesFile& file, const FileValues& values) {
   textio::write_layout(kTableUnit, "(a,a,$)", textio::part(file.label.view(), 1, 10), kTab);
   // Made once: building the layout object afresh for each of a series' many
   // cells took about 6 % of a large run.
-  static constexpr textio::LayoutAt cell("(g14.4,a,$)");
+  static constexpr textio::LayoutFor<float, Tab> cell("(g14.4,a,$)");
   for (std::size_t p = 0; p < static_cast<std::size_t>(values.count); ++p) {
     textio::write_layout(kTableUnit, cell, values.y[p], kTab);
   }

@@ -10,6 +10,8 @@
 //   read U LAYOUT DEST...        i  r  tN (text of N characters); each value
 //   readeof U LAYOUT DEST...     is reported on unit 6 as "i N", "r 0xBITS" or
 //                                "t [TEXT]"; readeof reports "eof" at the end
+//                                (a value or destination not of its item's
+//                                kind fails the run: the layout does not match)
 //   whole U                      one whole record: "w [TEXT]" or "eof"
 //   wait                         reads a console line and reports nothing
 //   shell COMMAND                exists NAME ("T"/"F")

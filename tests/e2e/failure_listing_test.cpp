@@ -81,7 +81,7 @@ TEST(FailureListing, ExhaustedMemoryListsWithoutAllocating) {
   EXPECT_TRUE(r.err.starts_with("Operating system error: Cannot allocate memory\nMemory allocation failed" +
                                 kFatalHeading))
       << r.err;
-  expect_readable_listing(r, "textio_script", "textio::write_statement(");
+  expect_readable_listing(r, "textio_script", "exhaust_memory");
 }
 
 TEST(FailureListing, FatalSignalListsModulesAndOffsets) {

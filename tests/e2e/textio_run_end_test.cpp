@@ -71,6 +71,9 @@ TEST_F(RunEnd, FatalErrors) {
       {{"open", "10", "e.txt", "unknown", "readeof", "10", "(a)", "t4", "read", "10", "(a)", "t4"}, "",
        "Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE",
        " (unit 10, file 'e.txt')"},
+      // Values or destinations that do not fit a layout given at run time.
+      {{"write", "6", "(i5)", "r:1"}, "", "Layout '(i5)' does not match its values", " (unit 6, file 'stdout')"},
+      {{"read", "5", "(f14.0)", "i"}, "2.5\n", "Layout '(f14.0)' does not match its values", stdin_unit},
   };
   for (const auto& c : cases) {
     // A table written before holds every line.

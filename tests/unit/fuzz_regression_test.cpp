@@ -14,11 +14,11 @@ namespace {
 using textio::FixedText;
 
 // fuzz_layout: a text item given no characters (an empty text without
-// storage, or a value of another kind) copied them into an in-memory record
-// from a null pointer. It writes nothing; the record is blank-padded.
+// storage) copied them into an in-memory record from a null pointer. It
+// writes nothing; the record is blank-padded.
 TEST(FuzzRegression, TextItemWithoutCharactersIntoInMemoryRecord) {
   FixedText<20> record("previous content");
-  textio::write_layout(record, "(g14.4,a,$)", 1.0F, std::int32_t{7});
+  textio::write_layout(record, "(g14.4,a,$)", 1.0F, std::string_view{});
   EXPECT_EQ(record.view(), "     1.000          ");
   textio::write_layout(record, "(a,'|')", std::string_view{});
   EXPECT_EQ(record.view(), "|                   ");

@@ -177,6 +177,52 @@ TEST_F(WriteStatement, EndOfRecord) {
   }
 }
 
+// A layout parsed at run time is matched to the values when the statement
+// runs: one value per data item, each of the item's kind. A mismatch ends
+// the run before anything is written.
+TEST_F(WriteStatement, RunTimeLayoutMustFitItsValues) {
+  using textio::Value;
+  struct Case {
+    std::string_view layout;
+    std::vector<Value> values;
+    std::string expected;  // the run's end; after a fitting write, "|" and the in-memory record trimmed
+  };
+  const std::string kWentOn = "(the run went on)";
+  const Case cases[] = {
+      {"(i5,g14.4)", {Value(1.0F), Value(2)}, "Layout '(i5,g14.4)' does not match its values"},
+      {"(i5)", {Value(1), Value(2)}, "Layout '(i5)' does not match its values"},
+      {"(i5,g14.4)", {Value(1)}, "Layout '(i5,g14.4)' does not match its values"},
+      {"(i5)", {Value("five")}, "Layout '(i5)' does not match its values"},
+      {"(a)", {Value(7)}, "Layout '(a)' does not match its values"},
+      {"(f14.0)", {Value(7)}, "Layout '(f14.0)' does not match its values"},
+      {"(g14.4)", {Value(std::string_view("1.0"))}, "Layout '(g14.4)' does not match its values"},
+      {"('x')", {Value(1)}, "Layout '('x')' does not match its values"},
+      {"(a,a)", {}, "Layout '(a,a)' does not match its values"},
+      // The layout as it was written, blanks and case kept.
+      {" ( A , $ ) ", {Value(1.0F)}, "Layout ' ( A , $ ) ' does not match its values"},
+      {"(i5,g14.4)", {Value(2), Value(1.0F)}, kWentOn + "|    2     1.000"},
+      {"(a,'=',g14.4)", {Value("x"), Value(0.5F)}, kWentOn + "|x=    0.5000"},
+      {"(1x)", {}, kWentOn + "|"},
+  };
+  textio::open_unit(kFile, (dir / "mismatch.txt").string(), textio::OpenStatus::unknown);
+  for (const auto& c : cases) {
+    const auto parsed = textio::Layout::parse(c.layout);
+    ASSERT_TRUE(parsed.has_value()) << c.layout;
+    const textio::LayoutAt at(*parsed);
+    FixedText<20> record("previous");
+    const std::string memory = fatal_message([&] { textio::write_statement(record.span(), at, c.values); });
+    const std::string got = memory == kWentOn ? memory + "|" + std::string(record.trimmed()) : memory;
+    EXPECT_EQ(got, c.expected) << c.layout << " into an in-memory record";
+    if (memory != kWentOn) {
+      EXPECT_EQ(record.view(), FixedText<20>("previous").view()) << c.layout;
+    }
+    EXPECT_EQ(fatal_message([&] { textio::write_statement(kFile, at, c.values); }), memory) << c.layout << " to a file";
+  }
+  textio::close_unit(kFile);
+  // Only the fitting writes reached the file.
+  EXPECT_EQ(testsupport::read_file(dir / "mismatch.txt"), "    2     1.000    \nx=    0.5000    \n\n");
+}
+
 TEST_F(WriteStatement, WriteErrors) {
   // Console input is connected for reading only.
   EXPECT_EQ(fatal_message([] { write_layout(textio::kConsoleIn, "('x')"); }), "Cannot write to file opened for READ");

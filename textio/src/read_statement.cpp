@@ -119,26 +119,20 @@ struct FieldPlace {
   detail::fail_run(message, place.unit, place.site, detail::DataPosition{place.file, place.line, &field});
 }
 
+// Converts a number field into its destination, which is of the item's
+// kind: the statement's destinations were matched to its layout.
 void convert(const Item& item, std::string_view field, const Destination& dest, const FieldPlace& place) {
   if (item.kind == ItemKind::integer) {
     std::int32_t v = 0;
     ScanStatus s = scan_integer(field, v);
     if (s == ScanStatus::overflow) field_failure("Value overflowed during integer read", field, place);
     if (s != ScanStatus::ok) field_failure("Bad value during integer read", field, place);
-    if (dest.kind == Destination::Kind::integer) {
-      *dest.integer = v;
-    } else if (dest.kind == Destination::Kind::real) {
-      *dest.real = static_cast<float>(v);
-    }
+    *dest.integer = v;
     return;
   }
   float v = 0.0F;
   if (scan_real(field, item.digits, v) != ScanStatus::ok) field_failure(kBadReal, field, place);
-  if (dest.kind == Destination::Kind::real) {
-    *dest.real = v;
-  } else if (dest.kind == Destination::Kind::integer) {
-    field_failure("Real field read into an integer", field, place);
-  }
+  *dest.real = v;
 }
 
 std::size_t field_width(const Item& item, const Destination& dest) {
@@ -146,16 +140,13 @@ std::size_t field_width(const Item& item, const Destination& dest) {
   return item.width;
 }
 
-void fill_text(const Destination& dest, std::string_view field) {
-  if (dest.kind == Destination::Kind::text) assign(dest.text, field);
-}
-
 }  // namespace
 
-ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<const Destination> dests,
-                          bool end_handler) {
+ReadStatus detail::read_statement(std::int32_t number, const LayoutAt& at, std::span<const Destination> dests,
+                                  bool end_handler, bool dests_matched) {
   using namespace detail;
   Unit* unit = &connected_unit(number, StatementAccess::read, at.site);
+  if (!dests_matched && !values_match(at.layout, dests)) layout_mismatch(at, unit);
   RecordTaker taker(*unit, at.site);
   const FieldPlace place{unit, at.site, {}, ++unit->records_read};
   auto end_of_input = [&]() -> ReadStatus {
@@ -177,13 +168,12 @@ ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<con
       continue;
     }
     if (!item.takes_value()) continue;
-    if (next_dest == dests.size()) break;
     const Destination& dest = dests[next_dest++];
     std::size_t width = field_width(item, dest);
     bool number_field = item.kind != ItemKind::text;
     FieldBuffer field;
     std::size_t text_taken = 0;  // text fields go straight into their destination
-    std::span<char> text = dest.kind == Destination::Kind::text ? dest.text : std::span<char>{};
+    std::span<char> text = dest.text;  // empty for a number field
     for (std::size_t i = 0; i < width && !taker.at_line_end(); ++i) {
       if (number_field) {
         std::size_t room = std::min(width - i, FieldBuffer::kMaxFieldChars - field.size);
@@ -219,8 +209,9 @@ ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<con
   return ReadStatus::done;
 }
 
-void read_statement(std::string_view record, const LayoutAt& at, std::span<const Destination> dests,
-                    const DataOrigin& origin) {
+void detail::read_statement(std::string_view record, const LayoutAt& at, std::span<const Destination> dests,
+                            const DataOrigin& origin, bool dests_matched) {
+  if (!dests_matched && !values_match(at.layout, dests)) detail::layout_mismatch(at, nullptr);
   const FieldPlace place{nullptr, at.site, origin.file, origin.line};
   std::size_t pos = 0;
   std::size_t next_dest = 0;
@@ -230,13 +221,12 @@ void read_statement(std::string_view record, const LayoutAt& at, std::span<const
       continue;
     }
     if (!item.takes_value()) continue;
-    if (next_dest == dests.size()) break;
     const Destination& dest = dests[next_dest++];
     std::size_t width = std::min(field_width(item, dest), record.size() - pos);
     std::string_view field = record.substr(pos, width);
     pos += width;
     if (item.kind == ItemKind::text) {
-      fill_text(dest, field);
+      assign(dest.text, field);
     } else {
       convert(item, field, dest, place);
     }

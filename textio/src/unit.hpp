@@ -10,6 +10,10 @@
 
 #include "textio/site.hpp"
 
+namespace textio {
+struct LayoutAt;
+}
+
 namespace textio::detail {
 
 enum class UnitKind { console_input, console_output, error_output, file };
@@ -98,6 +102,10 @@ inline int next_byte(Unit& unit, const Site& site) {
 [[noreturn]] void fail_run(std::string_view message, const Unit* unit, const Site& site,
                            const DataPosition& data = {});
 [[noreturn]] void fail_run(std::string_view message, std::int32_t unit_number, const Site& site);
+// A statement whose values (or destinations) do not fit its layout, parsed at
+// run time: fails the run with "Layout '<its text>' does not match its
+// values". unit is the statement's unit, if any.
+[[noreturn]] void layout_mismatch(const LayoutAt& at, const Unit* unit);
 // An operating-system failure on a unit's descriptor ("Cannot write to file
 // '%s': %s"): fatal unless the run is already ending through a failure, in
 // which case only the exit status becomes 2.

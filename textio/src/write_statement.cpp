@@ -107,20 +107,20 @@ void append_text(Sink& sink, const Item& item, std::string_view text) {
   }
 }
 
-// The field editors write exactly w characters straight into the sink.
+// The field editors write exactly w characters straight into the sink. The
+// value is of the item's kind: the statement's values were matched to its
+// layout.
 template <typename Sink>
 void append_field(Sink& sink, const Item& item, const Value& value) {
   switch (item.kind) {
     case ItemKind::text:
-      append_text(sink, item, value.kind == Value::Kind::text ? value.text_value : std::string_view{});
+      append_text(sink, item, value.text_value);
       return;
     case ItemKind::integer:
-      format_integer(sink.reserve(item.width), value.kind == Value::Kind::integer ? value.integer_value : 0,
-                     item.width, item.digits);
+      format_integer(sink.reserve(item.width), value.integer_value, item.width, item.digits);
       return;
     case ItemKind::real:
-      format_general(sink.reserve(item.width), value.kind == Value::Kind::real ? value.real_value : 0.0F, item.width,
-                     item.digits);
+      format_general(sink.reserve(item.width), value.real_value, item.width, item.digits);
       return;
     default:
       return;
@@ -147,7 +147,6 @@ void run_items(Sink& sink, const Layout& layout, std::span<const Value> values) 
       default:
         break;
     }
-    if (item.takes_value() && next_value == values.size()) break;  // no value left: the write ends
     if (pending_blanks > 0) {
       sink.blanks(pending_blanks);
       pending_blanks = 0;
@@ -163,15 +162,19 @@ void run_items(Sink& sink, const Layout& layout, std::span<const Value> values) 
 
 }  // namespace
 
-void write_statement(std::int32_t number, const LayoutAt& at, std::span<const Value> values) {
+void detail::write_statement(std::int32_t number, const LayoutAt& at, std::span<const Value> values,
+                             bool values_matched) {
   using namespace detail;
   Unit& unit = connected_unit(number, StatementAccess::write, at.site);
+  if (!values_matched && !values_match(at.layout, values)) layout_mismatch(at, &unit);
   UnitSink sink(unit);
   run_items(sink, at.layout, values);
   cut_after_write(unit);
 }
 
-void write_statement(std::span<char> target, const LayoutAt& at, std::span<const Value> values) {
+void detail::write_statement(std::span<char> target, const LayoutAt& at, std::span<const Value> values,
+                             bool values_matched) {
+  if (!values_matched && !values_match(at.layout, values)) detail::layout_mismatch(at, nullptr);
   MemorySink sink(target, at.site);
   run_items(sink, at.layout, values);
 }

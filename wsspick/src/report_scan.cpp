@@ -81,24 +81,23 @@ void copy_excerpt_line(ScanState& state, const ReportLine& line) {
 }
 
 // The two statements every line goes through take their layouts built once,
-// by reference: the templates of io.hpp would build a layout at each call.
-constexpr textio::LayoutAt kReadLine("(a)");
-constexpr textio::LayoutAt kCopyLine("(a)");
+// by reference: a literal at the call would be built at each call.
+constexpr textio::LayoutFor<ReportLine> kReadLine("(a)");
+constexpr textio::LayoutFor<ReportLine> kCopyLine("(a)");
 
 }  // namespace
 
 void scan_report(std::int32_t report_unit, ScanState& state, std::string_view given_name) {
   for (;;) {
-    const textio::Destination incoming(state.history.incoming());
-    if (textio::read_statement(report_unit, kReadLine, {&incoming, 1}, true) == textio::ReadStatus::end_of_file) {
+    if (textio::read_record_or_end(report_unit, kReadLine, state.history.incoming()) ==
+        textio::ReadStatus::end_of_file) {
       return;
     }
     state.history.advance();
     const ReportLine& line = state.history.before(0);
     const LineKeys keys = find_line_keys(line);
     if (keys.block_key && !contains(state.history.before(2), kCancelKey)) start_block(state);
-    const textio::Value copied(line);
-    textio::write_statement(kBlockUnit, kCopyLine, {&copied, 1});
+    textio::write_layout(kBlockUnit, kCopyLine, line);
     if (keys.parameter_key) record_fit(state, report_unit, given_name);
     copy_excerpt_line(state, line);
   }

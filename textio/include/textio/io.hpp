@@ -12,31 +12,18 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "textio/fixed_text.hpp"
-#include "textio/layout.hpp"
+#include "textio/layout_at.hpp"
 #include "textio/site.hpp"
+#include "textio/value_match.hpp"
 
 namespace textio {
 
-// A layout together with the place of the statement that uses it. A string
-// literal is parsed at compile time; the parsed layout is still built at each
-// call, so a loop that writes many values keeps it in a static constexpr
-// LayoutAt (its place is then where that constant stands).
-struct LayoutAt {
-  Layout layout;
-  Site site;
-
-  template <std::size_t N>
-  consteval LayoutAt(const char (&source)[N], const char* file = __builtin_FILE(), int line = __builtin_LINE())
-      : layout(source), site{file, line} {}
-  constexpr LayoutAt(const Layout& l, const char* file = __builtin_FILE(), int line = __builtin_LINE())
-      : layout(l), site{file, line} {}
-};
-
 // One value of a write: a 32-bit integer, a single-precision real or a text.
 struct Value {
-  enum class Kind : std::uint8_t { integer, real, text };
+  using Kind = ValueKind;
   Kind kind;
   std::int32_t integer_value = 0;
   float real_value = 0.0F;
@@ -54,7 +41,7 @@ struct Value {
 
 // One destination of a read: a text field, a 32-bit integer or a real.
 struct Destination {
-  enum class Kind : std::uint8_t { text, integer, real };
+  using Kind = ValueKind;
   Kind kind;
   std::span<char> text{};
   std::int32_t* integer = nullptr;
@@ -82,56 +69,83 @@ struct DataOrigin {
 // open). The name stays valid while the unit is connected.
 DataOrigin last_record_origin(std::int32_t unit);
 
-// The statements proper; the templates below only gather their arguments.
-void write_statement(std::int32_t unit, const LayoutAt& layout, std::span<const Value> values);
-void write_statement(std::span<char> record, const LayoutAt& layout, std::span<const Value> values);
+namespace detail {
+// The statements proper. values_matched: the values were matched to the
+// layout when the program was built; otherwise the statement matches them
+// first, and a mismatch fails the run with "Layout '...' does not match its
+// values".
+void write_statement(std::int32_t unit, const LayoutAt& layout, std::span<const Value> values, bool values_matched);
+void write_statement(std::span<char> record, const LayoutAt& layout, std::span<const Value> values,
+                     bool values_matched);
 ReadStatus read_statement(std::int32_t unit, const LayoutAt& layout, std::span<const Destination> dests,
-                          bool end_handler);
+                          bool end_handler, bool dests_matched);
 void read_statement(std::string_view record, const LayoutAt& layout, std::span<const Destination> dests,
-                    const DataOrigin& origin = {});
+                    const DataOrigin& origin, bool dests_matched);
+}  // namespace detail
 
+// The statements for values gathered at run time: always matched first.
+inline void write_statement(std::int32_t unit, const LayoutAt& layout, std::span<const Value> values) {
+  detail::write_statement(unit, layout, values, false);
+}
+inline void write_statement(std::span<char> record, const LayoutAt& layout, std::span<const Value> values) {
+  detail::write_statement(record, layout, values, false);
+}
+inline ReadStatus read_statement(std::int32_t unit, const LayoutAt& layout, std::span<const Destination> dests,
+                                 bool end_handler) {
+  return detail::read_statement(unit, layout, dests, end_handler, false);
+}
+inline void read_statement(std::string_view record, const LayoutAt& layout, std::span<const Destination> dests,
+                           const DataOrigin& origin = {}) {
+  detail::read_statement(record, layout, dests, origin, false);
+}
+
+// The templates gather the values; a literal layout converts to the
+// LayoutFor of their types, which matches it to them when the program is
+// built. The values' own types are the only ones deduced.
 template <typename... V>
-void write_layout(std::int32_t unit, const LayoutAt& layout, const V&... values) {
+void write_layout(std::int32_t unit, const LayoutFor<std::type_identity_t<V>...>& layout, const V&... values) {
   const std::array<Value, sizeof...(V)> list{Value(values)...};
-  write_statement(unit, layout, list);
+  detail::write_statement(unit, layout, list, layout.matched_when_built);
 }
 
 template <std::size_t N, typename... V>
-void write_layout(FixedText<N>& record, const LayoutAt& layout, const V&... values) {
+void write_layout(FixedText<N>& record, const LayoutFor<std::type_identity_t<V>...>& layout, const V&... values) {
   const std::array<Value, sizeof...(V)> list{Value(values)...};
-  write_statement(record.span(), layout, list);
+  detail::write_statement(record.span(), layout, list, layout.matched_when_built);
 }
 
 // Read without an end-of-file handler: an end of input fails the run with
 // "End of file".
 template <typename... D>
-void read_record(std::int32_t unit, const LayoutAt& layout, D&... dests) {
+void read_record(std::int32_t unit, const LayoutFor<std::type_identity_t<D>...>& layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
-  read_statement(unit, layout, list, false);
+  detail::read_statement(unit, layout, list, false, layout.matched_when_built);
 }
 
 // Read with an end-of-file handler: an end of input returns end_of_file,
 // leaves the destinations as they were and puts the unit past its end.
 template <typename... D>
-[[nodiscard]] ReadStatus read_record_or_end(std::int32_t unit, const LayoutAt& layout, D&... dests) {
+[[nodiscard]] ReadStatus read_record_or_end(std::int32_t unit, const LayoutFor<std::type_identity_t<D>...>& layout,
+                                            D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
-  return read_statement(unit, layout, list, true);
+  return detail::read_statement(unit, layout, list, true, layout.matched_when_built);
 }
 
 // Read from an in-memory record: the FixedText up to its last non-blank
 // character.
 template <std::size_t N, typename... D>
-void read_record(const FixedText<N>& record, const LayoutAt& layout, D&... dests) {
+void read_record(const FixedText<N>& record, const LayoutFor<std::type_identity_t<D>...>& layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
-  read_statement(record.trimmed(), layout, list);
+  detail::read_statement(record.trimmed(), layout, list, DataOrigin{}, layout.matched_when_built);
 }
 
 // The same, for a record taken from a file's line: a field that cannot be
 // converted is reported with origin's file and line.
 template <std::size_t N, typename... D>
-void read_record(const FixedText<N>& record, const DataOrigin& origin, const LayoutAt& layout, D&... dests) {
+void read_record(const FixedText<N>& record, const DataOrigin& origin,
+                 const LayoutFor<std::type_identity_t<D>...>& layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
-  read_statement(record.trimmed(), layout, list, origin);
+  detail::read_statement(record.trimmed(), layout, list, origin, layout.matched_when_built);
 }
 
 // Reads one whole record of any length (its line end not included) into
