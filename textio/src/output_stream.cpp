@@ -60,6 +60,23 @@ void hand_to_stream(Unit& unit, std::string_view piece) {
   }
 }
 
+void hand_record_to_stream(Unit& unit, std::string_view text) {
+  const std::size_t size = text.size() + 1;
+  const bool into_buffer = unit.out_used == 0 ? size <= kFlushMark : unit.out_used + size <= kStreamBuffer;
+  if (unit.regular && into_buffer) {
+    char* at = unit.out_buffer.get() + unit.out_used;
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\n';
+    unit.out_used += size;
+  } else {
+    unit.record.assign(text);
+    unit.record.push_back('\n');
+    hand_to_stream(unit, unit.record);
+    unit.record.clear();
+  }
+  end_of_record(unit);
+}
+
 void end_of_record(Unit& unit) {
   if (unit.regular && unit.out_used >= kFlushMark) flush_stream(unit);
 }

@@ -70,6 +70,25 @@ class RecordTaker {
     return run.size();
   }
 
+  // Takes the whole record at once when the block already read holds its
+  // LF and no CR comes before it: up to width characters into text, padded
+  // with blanks, the rest passed over. False leaves everything untaken.
+  bool take_line(std::span<char> text, std::size_t width) {
+    if (unit_.pending_cr || line_end_ || unit_.in_pos >= unit_.in_len) return false;
+    const char* p = unit_.in_buffer.get() + unit_.in_pos;
+    const void* lf = std::memchr(p, '\n', unit_.in_len - unit_.in_pos);
+    if (lf == nullptr) return false;
+    const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - p);
+    if (std::memchr(p, '\r', length) != nullptr) return false;
+    const std::size_t kept = std::min({length, width, text.size()});
+    if (kept > 0) std::memcpy(text.data(), p, kept);
+    if (kept < text.size()) std::memset(text.data() + kept, ' ', text.size() - kept);
+    unit_.in_pos += length + 1;
+    taken_any_ = true;
+    line_ended();
+    return true;
+  }
+
   // Passes over the rest of the record; false when that met the end of input
   // before any character of the record was taken.
   bool pass_over() {
@@ -181,6 +200,7 @@ ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<con
     FieldBuffer field;
     std::size_t text_taken = 0;  // text fields go straight into their destination
     std::span<char> text = dest.kind == Destination::Kind::text ? dest.text : std::span<char>{};
+    if (!number_field && next_dest == dests.size() && taker.take_line(text, width)) continue;  // the last field
     for (std::size_t i = 0; i < width && !taker.at_line_end(); ++i) {
       if (number_field) {
         std::size_t room = std::min(width - i, FieldBuffer::kMaxFieldChars - field.size);

@@ -61,6 +61,8 @@ void drop_all_units();
 // Output stream rules.
 void hand_to_stream(Unit& unit, std::string_view piece);
 void end_of_record(Unit& unit);  // after a record and its line feed were handed on
+// Hands on text and its line feed as one piece, then ends the record.
+void hand_record_to_stream(Unit& unit, std::string_view text);
 void flush_stream(Unit& unit);
 // First write cuts the file: at the end of a write statement on a file unit
 // still before its end.

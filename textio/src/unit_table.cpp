@@ -17,6 +17,13 @@ std::vector<std::unique_ptr<Unit>>& table() {
   return *units;
 }
 
+// The units numbered below kDirect, by number: every statement looks its unit
+// up, and the programs use small numbers.
+constexpr std::int32_t kDirect = 128;
+Unit* direct[kDirect] = {};
+
+bool is_direct(std::int32_t number) { return number >= 0 && number < kDirect; }
+
 bool is_regular(int fd) {
   struct stat st {};
   return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
@@ -30,6 +37,7 @@ RunState& run_state() {
 }
 
 Unit* find_unit(std::int32_t number) {
+  if (is_direct(number)) return direct[number];
   for (auto& unit : table()) {
     if (unit->number == number) return unit.get();
   }
@@ -40,7 +48,9 @@ Unit& add_unit(Unit&& unit) {
   auto entry = std::make_unique<Unit>(std::move(unit));
   if (entry->regular) entry->out_buffer = std::make_unique<char[]>(kStreamBuffer);
   table().push_back(std::move(entry));
-  return *table().back();
+  Unit& added = *table().back();
+  if (is_direct(added.number)) direct[added.number] = &added;
+  return added;
 }
 
 void remove_unit(std::int32_t number) {
@@ -51,6 +61,7 @@ void remove_unit(std::int32_t number) {
   // pending output does not meet it again among the units still to close.
   std::unique_ptr<Unit> unit = std::move(*it);
   units.erase(it);
+  if (is_direct(number)) direct[number] = nullptr;
   flush_stream(*unit);
   if (unit->fd > 2) {
     if (close(unit->fd) != 0 && errno != EINTR) io_failure(*unit, errno, "write to");
@@ -96,6 +107,7 @@ void close_all_units() {
 void drop_all_units() {
   for (auto& unit : table()) {
     if (unit->fd > 2) close(unit->fd);
+    if (is_direct(unit->number)) direct[unit->number] = nullptr;
   }
   table().clear();
 }
