@@ -21,6 +21,24 @@ std::string path_of(std::string_view name) {
   return std::string(t);
 }
 
+// Output to a regular file may gather unless another connection shares the
+// file: a unit on it (which then stops gathering) or a standard stream.
+bool may_gather(const struct stat& st) {
+  using namespace detail;
+  bool shared = false;
+  auto same = [&](int fd) {
+    struct stat other {};
+    return fstat(fd, &other) == 0 && other.st_dev == st.st_dev && other.st_ino == st.st_ino;
+  };
+  for (int fd = 0; fd <= 2; ++fd) shared = shared || same(fd);
+  for (const auto& unit : all_units()) {
+    if (unit->fd < 0 || !same(unit->fd)) continue;
+    shared = true;
+    stop_gathering(*unit);
+  }
+  return !shared;
+}
+
 bool same_file(int fd, const std::string& path) {
   struct stat a {};
   struct stat b {};
@@ -39,6 +57,7 @@ bool file_exists(std::string_view name) {
 void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Site site) {
   using namespace detail;
   run_state().statement = site;
+  write_all_due();
   std::string path = path_of(name);
   if (Unit* current = find_unit(number)) {
     if (current->fd >= 0 && same_file(current->fd, path)) return;
@@ -74,6 +93,7 @@ void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Si
   unit.fd = fd;
   unit.regular = S_ISREG(st.st_mode);
   unit.end = (unit.regular && st.st_size > 0) ? EndState::before_end : EndState::at_end;
+  unit.may_gather = unit.regular && may_gather(st);
   add_unit(std::move(unit));
 }
 

@@ -173,6 +173,7 @@ ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<con
     fail_run("Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE", unit,
              at.site);
   }
+  before_console(*unit);
   RecordTaker taker(*unit, at.site);
   auto end_of_input = [&]() -> ReadStatus {
     unit->end = EndState::past_end;
@@ -267,6 +268,7 @@ ReadStatus read_whole_record(std::int32_t number, std::string& line, Site site) 
   if (unit->end == EndState::past_end) {
     fail_run("Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE", unit, site);
   }
+  before_console(*unit);
   line.clear();
   RecordTaker taker(*unit, site);
   for (;;) {

@@ -2,6 +2,7 @@
 // to textio.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,10 @@ enum class EndState { before_end, at_end, past_end };
 inline constexpr std::size_t kStreamBuffer = 8192;
 inline constexpr std::size_t kFlushMark = 4096;
 inline constexpr std::size_t kTerminalRead = 80;
+// What a gathering unit holds back beyond the stream buffer.
+inline constexpr std::size_t kGathered = 256 * 1024;
+
+struct Gathering;
 
 struct Unit {
   std::int32_t number = 0;
@@ -28,11 +33,19 @@ struct Unit {
   EndState end = EndState::before_end;
   int fd = -1;
   bool regular = false;  // buffered exactly when the descriptor is a regular file
+  // A regular file opened by name that no other connection shares: its
+  // output may gather (see Gathering).
+  bool may_gather = false;
 
   // Output: the record being assembled, and the stream buffer behind it.
+  // out_used is what the 8192-byte stream buffer holds: the last out_used of
+  // the out_held bytes of out_buffer. Without gathering the two are equal.
   std::string record;
   std::unique_ptr<char[]> out_buffer;
+  std::size_t out_capacity = 0;
+  std::size_t out_held = 0;
   std::size_t out_used = 0;
+  Gathering* gathering = nullptr;
 
   // Input: what was taken from the descriptor and not yet used.
   std::unique_ptr<char[]> in_buffer;
@@ -58,12 +71,51 @@ void close_all_units();
 // Disconnects every unit without writing anything (test harness only).
 void drop_all_units();
 
+// Every unit connected, in table order.
+const std::vector<std::unique_ptr<Unit>>& all_units();
+
 // Output stream rules.
 void hand_to_stream(Unit& unit, std::string_view piece);
 void end_of_record(Unit& unit);  // after a record and its line feed were handed on
 // Hands on text and its line feed as one piece, then ends the record.
 void hand_record_to_stream(Unit& unit, std::string_view text);
 void flush_stream(Unit& unit);
+
+// Gathered output. The stream rules decide what a file holds; a gathering
+// unit hands the system what they have written out by now (its due bytes)
+// in larger pieces, and at every point where the file can be seen from
+// outside (console input and output, descriptor 2, an open, a close, a cut,
+// a shell command, every end of the run) all due bytes are written first.
+struct Gathering {
+  Unit* unit = nullptr;  // the unit's own code only
+  int fd = -1;
+  char* bytes = nullptr;
+  // [0, due) of bytes is due, [0, written) of that written; a signal handler
+  // may write the rest of the due bytes at any time.
+  std::atomic<std::size_t> due{0};
+  std::atomic<std::size_t> written{0};
+  std::atomic<int> failure{0};  // of a write made for descriptor 2, still to report
+};
+// Sets up the unit's output buffer at its first output: gathering if it may.
+void start_output(Unit& unit);
+// Writes the unit's due bytes and moves what remains to the buffer's start.
+void write_due(Unit& unit);
+// Writes every gathering unit's due bytes (the program is about to be seen).
+void write_all_due();
+// The same at the start of a console statement.
+inline void before_console(const Unit& unit) {
+  if (unit.kind != UnitKind::file) write_all_due();
+}
+// Async-signal-safe: writes every gathering unit's due bytes, before
+// anything goes to descriptor 2. A failure is reported later.
+void write_due_for_stderr();
+// Ends the unit's gathering without writing anything (at its close, after
+// everything was written, and when the test harness drops it).
+void end_gathering(Unit& unit);
+// Writes the unit's due bytes and goes on under the plain stream rules: a
+// second connection to its file has come.
+void stop_gathering(Unit& unit);
+
 // First write cuts the file: at the end of a write statement on a file unit
 // still before its end.
 void cut_after_write(Unit& unit);

@@ -36,6 +36,8 @@ RunState& run_state() {
   return state;
 }
 
+const std::vector<std::unique_ptr<Unit>>& all_units() { return table(); }
+
 Unit* find_unit(std::int32_t number) {
   if (is_direct(number)) return direct[number];
   for (auto& unit : table()) {
@@ -46,7 +48,6 @@ Unit* find_unit(std::int32_t number) {
 
 Unit& add_unit(Unit&& unit) {
   auto entry = std::make_unique<Unit>(std::move(unit));
-  if (entry->regular) entry->out_buffer = std::make_unique<char[]>(kStreamBuffer);
   table().push_back(std::move(entry));
   Unit& added = *table().back();
   if (is_direct(added.number)) direct[added.number] = &added;
@@ -62,6 +63,11 @@ void remove_unit(std::int32_t number) {
   std::unique_ptr<Unit> unit = std::move(*it);
   units.erase(it);
   if (is_direct(number)) direct[number] = nullptr;
+  struct Ending {
+    Unit& unit;
+    ~Ending() { end_gathering(unit); }  // also when a failure unwinds (test harness)
+  } ending{*unit};
+  write_all_due();
   flush_stream(*unit);
   if (unit->fd > 2) {
     if (close(unit->fd) != 0 && errno != EINTR) io_failure(*unit, errno, "write to");
@@ -106,6 +112,7 @@ void close_all_units() {
 
 void drop_all_units() {
   for (auto& unit : table()) {
+    end_gathering(*unit);
     if (unit->fd > 2) close(unit->fd);
     if (is_direct(unit->number)) direct[unit->number] = nullptr;
   }

@@ -180,6 +180,7 @@ void write_statement(std::int32_t number, const LayoutAt& at, std::span<const Va
     fail_run("Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE", unit,
              at.site);
   }
+  before_console(*unit);
   if (whole_text_record(at.layout, values)) {
     hand_record_to_stream(*unit, values[0].text_value);
   } else {
