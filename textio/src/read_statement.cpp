@@ -79,7 +79,7 @@ class RecordTaker {
     const void* lf = std::memchr(p, '\n', unit_.in_len - unit_.in_pos);
     if (lf == nullptr) return false;
     const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - p);
-    if (std::memchr(p, '\r', length) != nullptr) return false;
+    if (unit_.in_pos + length > unit_.in_plain && !plain_to(unit_.in_pos + length)) return false;
     const std::size_t kept = std::min({length, width, text.size()});
     if (kept > 0) std::memcpy(text.data(), p, kept);
     if (kept < text.size()) std::memset(text.data() + kept, ' ', text.size() - kept);
@@ -103,6 +103,16 @@ class RecordTaker {
 
  private:
   void line_ended() { line_end_ = true; }
+
+  // Whether the block holds no CR before offset end; the block is searched
+  // once, up to its first CR, not line by line.
+  bool plain_to(std::size_t end) {
+    const char* block = unit_.in_buffer.get();
+    const std::size_t from = std::max(unit_.in_plain, unit_.in_pos);
+    const void* cr = std::memchr(block + from, '\r', unit_.in_len - from);
+    unit_.in_plain = cr == nullptr ? unit_.in_len : static_cast<std::size_t>(static_cast<const char*>(cr) - block);
+    return end <= unit_.in_plain;
+  }
 
   static std::size_t stop_before(const char* p, std::size_t n, char stop) {
     const void* at = std::memchr(p, stop, n);

@@ -52,6 +52,7 @@ struct Unit {
   std::size_t in_pos = 0;
   std::size_t in_len = 0;
   bool in_eof = false;
+  std::size_t in_plain = 0;  // the block holds no CR before this offset (checked up to it)
   bool pending_cr = false;  // the last record ended with a CR: drop a leading LF
 };
 

@@ -2,6 +2,7 @@
 // any column of the line's 80 characters).
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -28,33 +29,45 @@ struct LineKeys {
 
 namespace detail {
 
-// Marks `found` when the key stands at a column before `starts` that holds
-// its first letter, the columns being found with memchr: in most lines the
-// letter stands nowhere.
-inline void find_key(std::string_view line, std::size_t starts, std::string_view key, bool& found) {
-  const char* at = line.data();
-  const char* const end = line.data() + starts;
-  while (at < end) {
-    const void* hit = std::memchr(at, key[0], static_cast<std::size_t>(end - at));
-    if (hit == nullptr) return;
-    at = static_cast<const char*>(hit);
-    if (std::memcmp(at, key.data(), key.size()) == 0) {
-      found = true;
-      return;
-    }
-    ++at;
-  }
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+
+// Nonzero exactly when one of the eight bytes of word equals c.
+constexpr std::uint64_t holds_byte(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (kEveryByte * static_cast<unsigned char>(c));
+  return (x - kEveryByte) & ~x & (kEveryByte << 7);
+}
+
+inline bool key_at(std::string_view line, std::size_t at, std::string_view key) {
+  return at + key.size() <= line.size() && std::memcmp(line.data() + at, key.data(), key.size()) == 0;
 }
 
 }  // namespace detail
 
-// Both keys are tested on every line, each from the columns holding its
-// first letter.
+// Both keys are tested on every line, in one pass: most lines hold the first
+// letter of neither key (they differ), so the columns where a key can begin
+// are checked for them eight at a time without a branch, and only a line
+// that holds one is compared column by column.
 inline LineKeys find_line_keys(std::string_view line) {
+  static_assert(kBlockKey.size() < kParameterKey.size() && kBlockKey[0] != kParameterKey[0]);
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
   LineKeys keys;
-  if (line.size() >= kBlockKey.size()) detail::find_key(line, line.size() - kBlockKey.size() + 1, kBlockKey, keys.block_key);
-  if (line.size() >= kParameterKey.size()) {
-    detail::find_key(line, line.size() - kParameterKey.size() + 1, kParameterKey, keys.parameter_key);
+  if (line.size() < kBlockKey.size()) return keys;
+  const std::size_t starts = line.size() - kBlockKey.size() + 1;  // columns where a key can begin
+  std::uint64_t seen = 0;
+  std::size_t at = 0;
+  for (; at + kWord <= starts; at += kWord) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, line.data() + at, kWord);
+    seen |= detail::holds_byte(word, kBlockKey[0]) | detail::holds_byte(word, kParameterKey[0]);
+  }
+  for (; at < starts; ++at) seen |= static_cast<std::uint64_t>(line[at] == kBlockKey[0] || line[at] == kParameterKey[0]);
+  if (seen == 0) return keys;
+  for (at = 0; at < starts; ++at) {
+    if (line[at] == kBlockKey[0]) {
+      keys.block_key = keys.block_key || detail::key_at(line, at, kBlockKey);
+    } else if (line[at] == kParameterKey[0]) {
+      keys.parameter_key = keys.parameter_key || detail::key_at(line, at, kParameterKey);
+    }
   }
   return keys;
 }
