@@ -22,17 +22,12 @@ std::string path_of(std::string_view name) {
 }
 
 // Output to a regular file may gather unless another connection shares the
-// file: a unit on it (which then stops gathering) or a standard stream.
+// file: a unit on it (which then stops gathering) or a standard descriptor.
 bool may_gather(const struct stat& st) {
   using namespace detail;
-  bool shared = false;
-  auto same = [&](int fd) {
-    struct stat other {};
-    return fstat(fd, &other) == 0 && other.st_dev == st.st_dev && other.st_ino == st.st_ino;
-  };
-  for (int fd = 0; fd <= 2; ++fd) shared = shared || same(fd);
+  bool shared = is_standard_file(st.st_dev, st.st_ino);
   for (const auto& unit : all_units()) {
-    if (unit->fd < 0 || !same(unit->fd)) continue;
+    if (unit->kind != UnitKind::file || unit->device != st.st_dev || unit->inode != st.st_ino) continue;
     shared = true;
     stop_gathering(*unit);
   }
@@ -93,6 +88,8 @@ void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Si
   unit.fd = fd;
   unit.regular = S_ISREG(st.st_mode);
   unit.end = (unit.regular && st.st_size > 0) ? EndState::before_end : EndState::at_end;
+  unit.device = st.st_dev;
+  unit.inode = st.st_ino;
   unit.may_gather = unit.regular && may_gather(st);
   add_unit(std::move(unit));
 }

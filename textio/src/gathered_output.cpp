@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t kSlots = 32;
 Gathering slots[kSlots];
 std::atomic<bool> in_use[kSlots];
-std::size_t gathering_units = 0;
+std::atomic<std::size_t> gathering_units{0};
 
 class SignalsHeld {
  public:
@@ -84,6 +84,8 @@ void start_output(Unit& unit) {
 void write_due(Unit& unit) {
   Gathering* g = unit.gathering;
   if (g == nullptr) return;
+  // Nothing due and no failure to report: nothing to write or to move.
+  if (g->due.load(std::memory_order_relaxed) == 0 && g->failure.load(std::memory_order_relaxed) == 0) return;
   int error = 0;
   {
     SignalsHeld held;
@@ -106,6 +108,7 @@ void write_all_due() {
 }
 
 void write_due_for_stderr() {
+  if (gathering_units.load(std::memory_order_relaxed) == 0) return;
   SignalsHeld held;
   for (std::size_t i = 0; i < kSlots; ++i) {
     if (!in_use[i].load(std::memory_order_acquire)) continue;

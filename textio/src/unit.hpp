@@ -33,6 +33,8 @@ struct Unit {
   EndState end = EndState::before_end;
   int fd = -1;
   bool regular = false;  // buffered exactly when the descriptor is a regular file
+  std::uint64_t device = 0;  // of a file opened by name: which file it is
+  std::uint64_t inode = 0;
   // A regular file opened by name that no other connection shares: its
   // output may gather (see Gathering).
   bool may_gather = false;
@@ -72,6 +74,8 @@ void close_all_units();
 // Disconnects every unit without writing anything (test harness only).
 void drop_all_units();
 
+// Whether the file is one of the standard descriptors' as they were at start.
+bool is_standard_file(std::uint64_t device, std::uint64_t inode);
 // Every unit connected, in table order.
 const std::vector<std::unique_ptr<Unit>>& all_units();
 

@@ -24,6 +24,9 @@ Unit* direct[kDirect] = {};
 
 bool is_direct(std::int32_t number) { return number >= 0 && number < kDirect; }
 
+// Which files descriptors 0, 1 and 2 are (st_nlink 0: not a file).
+struct stat standard_files[3] = {};
+
 bool is_regular(int fd) {
   struct stat st {};
   return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
@@ -74,6 +77,13 @@ void remove_unit(std::int32_t number) {
   }
 }
 
+bool is_standard_file(std::uint64_t device, std::uint64_t inode) {
+  for (const struct stat& st : standard_files) {
+    if (st.st_nlink != 0 && st.st_dev == device && st.st_ino == inode) return true;
+  }
+  return false;
+}
+
 void connect_standard_units() {
   struct Standard {
     std::int32_t number;
@@ -88,6 +98,9 @@ void connect_standard_units() {
       {6, UnitKind::console_output, "stdout", Access::write_only, EndState::at_end, 1},
       {0, UnitKind::error_output, "stderr", Access::write_only, EndState::at_end, 2},
   };
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fstat(fd, &standard_files[fd]) != 0) standard_files[fd] = {};
+  }
   for (const Standard& s : standard) {
     if (find_unit(s.number) != nullptr) continue;
     Unit unit;
