@@ -121,8 +121,7 @@ void end_of_record(Unit& unit) {
   if (unit.regular && unit.out_used >= kFlushMark) buffer_out(unit);
 }
 
-void cut_after_write(Unit& unit) {
-  if (unit.kind != UnitKind::file || unit.end != EndState::before_end) return;
+void cut_file(Unit& unit) {
   write_all_due();
   flush_stream(unit);
   unit.end = EndState::at_end;

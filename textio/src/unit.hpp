@@ -58,8 +58,16 @@ struct Unit {
   bool pending_cr = false;  // the last record ended with a CR: drop a leading LF
 };
 
+// The units numbered below kDirectUnits, by number: every statement looks
+// its unit up, and the programs use small numbers.
+inline constexpr std::int32_t kDirectUnits = 128;
+extern Unit* direct_units[kDirectUnits];
+Unit* find_other_unit(std::int32_t number);
+
 // The unit connected to number, or nullptr.
-Unit* find_unit(std::int32_t number);
+inline Unit* find_unit(std::int32_t number) {
+  return number >= 0 && number < kDirectUnits ? direct_units[number] : find_other_unit(number);
+}
 // Connects a new unit; the number must be free.
 Unit& add_unit(Unit&& unit);
 // Writes out the unit's pending output, closes its descriptor (never 0, 1 or
@@ -123,7 +131,10 @@ void stop_gathering(Unit& unit);
 
 // First write cuts the file: at the end of a write statement on a file unit
 // still before its end.
-void cut_after_write(Unit& unit);
+void cut_file(Unit& unit);
+inline void cut_after_write(Unit& unit) {
+  if (unit.kind == UnitKind::file && unit.end == EndState::before_end) cut_file(unit);
+}
 
 // Input: next byte of the unit's stream, or -1 at the end of input. The
 // taken block is read byte by byte inline; refill_and_take reads the next one.
@@ -154,7 +165,10 @@ struct RunState {
   // operating-system failure met while it writes out pending output.
   Site statement{};
 };
-RunState& run_state();
+inline RunState& run_state() {
+  static constinit RunState state;
+  return state;
+}
 
 // Writes text straight to descriptor 2, retrying interrupted writes; used for
 // every diagnostic so that a reconnected unit 0 never receives them.

@@ -17,12 +17,7 @@ std::vector<std::unique_ptr<Unit>>& table() {
   return *units;
 }
 
-// The units numbered below kDirect, by number: every statement looks its unit
-// up, and the programs use small numbers.
-constexpr std::int32_t kDirect = 128;
-Unit* direct[kDirect] = {};
-
-bool is_direct(std::int32_t number) { return number >= 0 && number < kDirect; }
+bool is_direct(std::int32_t number) { return number >= 0 && number < kDirectUnits; }
 
 // Which files descriptors 0, 1 and 2 are (st_nlink 0: not a file).
 struct stat standard_files[3] = {};
@@ -34,15 +29,11 @@ bool is_regular(int fd) {
 
 }  // namespace
 
-RunState& run_state() {
-  static RunState state;
-  return state;
-}
-
 const std::vector<std::unique_ptr<Unit>>& all_units() { return table(); }
 
-Unit* find_unit(std::int32_t number) {
-  if (is_direct(number)) return direct[number];
+Unit* direct_units[kDirectUnits] = {};
+
+Unit* find_other_unit(std::int32_t number) {
   for (auto& unit : table()) {
     if (unit->number == number) return unit.get();
   }
@@ -53,7 +44,7 @@ Unit& add_unit(Unit&& unit) {
   auto entry = std::make_unique<Unit>(std::move(unit));
   table().push_back(std::move(entry));
   Unit& added = *table().back();
-  if (is_direct(added.number)) direct[added.number] = &added;
+  if (is_direct(added.number)) direct_units[added.number] = &added;
   return added;
 }
 
@@ -65,7 +56,7 @@ void remove_unit(std::int32_t number) {
   // pending output does not meet it again among the units still to close.
   std::unique_ptr<Unit> unit = std::move(*it);
   units.erase(it);
-  if (is_direct(number)) direct[number] = nullptr;
+  if (is_direct(number)) direct_units[number] = nullptr;
   struct Ending {
     Unit& unit;
     ~Ending() { end_gathering(unit); }  // also when a failure unwinds (test harness)
@@ -127,7 +118,7 @@ void drop_all_units() {
   for (auto& unit : table()) {
     end_gathering(*unit);
     if (unit->fd > 2) close(unit->fd);
-    if (is_direct(unit->number)) direct[unit->number] = nullptr;
+    if (is_direct(unit->number)) direct_units[unit->number] = nullptr;
   }
   table().clear();
 }
