@@ -15,6 +15,10 @@
 namespace textio::detail {
 namespace {
 
+// A signal handler may only touch atomics that need no lock.
+static_assert(std::atomic<std::size_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
+              std::atomic<bool>::is_always_lock_free);
+
 // A unit beyond the last slot keeps the plain stream rules.
 constexpr std::size_t kSlots = 32;
 Gathering slots[kSlots];
