@@ -3,10 +3,12 @@
 #
 # Reports colmerge's wall time (the median of 5 runs, every reply read from a
 # file, console output to /dev/null) as a ratio to `cat` of the same files
-# into /dev/null, timed in the same run (with the CPU times beside, which a
-# busy machine does not inflate); and its peak resident memory, for
-# the whole series and for a tenth of it, to show that memory does not grow
-# with the number of files. Targets: at most 3 times cat, under 4 MB.
+# into /dev/null and to an awk merge (one row per file of its formatted Y
+# values with the X and Y of its largest Y), timed in the same run (with the
+# CPU times beside, which a busy machine does not inflate); and its peak
+# resident memory, for the whole series and for a tenth of it, to show that
+# memory does not grow with the number of files. Targets: at most 1.3 times
+# cat, under 4 MB.
 #
 # The peak of a run is the largest of colmerge and the shell commands it
 # starts (sh, cp, ls), as wait4 reports it; colmerge's own peak is measured
@@ -65,6 +67,12 @@ run_colmerge() {  # folder
   (cd "$1" && env -u VISUAL -u EDITOR -u DISPLAY -u WAYLAND_DISPLAY "$program" <replies >/dev/null)
 }
 run_cat() { cat "$work"/full/bench*.DAT >/dev/null; }
+run_awk() {
+  (cd "$work/full" && awk -F '[\t, ]+' '
+    FNR == 1 { if (NR > 1) print row, xmax, ymax; row = substr(FILENAME, 1, 9); xmax = $1; ymax = $2 }
+    { row = row "\t" sprintf("%14.4g", $2); if ($2 + 0 > ymax + 0) { xmax = $1; ymax = $2 } }
+    END { print row, xmax, ymax }' bench*.DAT >All_awk.txt)
+}
 
 # Times a command: "wall cpu" in milliseconds, cpu being user + system time
 # of the command and its children (the shell commands colmerge starts).
@@ -78,12 +86,14 @@ median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 
 # --- Time: colmerge and cat, alternating, on the same files. On a busy
 # machine the wall times wait for the processor; the CPU times do not.
-colmerge_wall=() colmerge_cpu=() cat_wall=() cat_cpu=()
+colmerge_wall=() colmerge_cpu=() cat_wall=() cat_cpu=() awk_wall=() awk_cpu=()
 for ((r = 1; r <= runs; r++)); do
   read -r wall cpu < <(timed run_colmerge "$work/full")
   colmerge_wall+=("$wall") colmerge_cpu+=("$cpu")
   read -r wall cpu < <(timed run_cat)
   cat_wall+=("$wall") cat_cpu+=("$cpu")
+  read -r wall cpu < <(timed run_awk)
+  awk_wall+=("$wall") awk_cpu+=("$cpu")
 done
 
 # --- Peak resident memory, in kB.
@@ -127,12 +137,15 @@ own_tenth_kb=$(peak_kb "$work/tenth" "$work/quiet")
 ratio() { local x100=$(($1 * 100 / $2)); printf '%d.%02d' $((x100 / 100)) $((x100 % 100)); }
 cm_wall=$(median "${colmerge_wall[@]}") cm_cpu=$(median "${colmerge_cpu[@]}")
 ct_wall=$(median "${cat_wall[@]}") ct_cpu=$(median "${cat_cpu[@]}")
+aw_wall=$(median "${awk_wall[@]}") aw_cpu=$(median "${awk_cpu[@]}")
 
 echo "colmerge benchmark: $files files of $lines lines, median of $runs runs"
 echo "  program:        $program"
 echo "  colmerge wall:  $cm_wall ms   (runs: ${colmerge_wall[*]} ms)"
 echo "  cat wall:       $ct_wall ms   (runs: ${cat_wall[*]} ms)"
-echo "  ratio to cat:   $(ratio "$cm_wall" "$ct_wall") wall   (target: at most 3)"
+echo "  awk merge wall: $aw_wall ms   (runs: ${awk_wall[*]} ms)"
+echo "  ratio to cat:   $(ratio "$cm_wall" "$ct_wall") wall   (target: at most 1.3)"
 echo "                  $(ratio "$cm_cpu" "$ct_cpu") CPU ($cm_cpu ms against $ct_cpu ms, user + system)"
+echo "  ratio to awk:   $(ratio "$cm_wall" "$aw_wall") wall, $(ratio "$cm_cpu" "$aw_cpu") CPU ($aw_cpu ms, user + system)"
 echo "  peak memory, run with cp and ls: $full_kb kB for $files files, $tenth_kb kB for $((files / 10))"
 echo "  peak memory, colmerge alone:     $own_full_kb kB for $files files, $own_tenth_kb kB for $((files / 10))   (target: under 4096 kB, flat)"

@@ -4,11 +4,14 @@
 # whose WSS values come in shuffled order, then for each report:
 #   - wall time of wsspick, median of 5 runs of the Release build, as a ratio
 #     to `dd if=report of=copy bs=8192` (a user-space copy in the blocks
-#     wsspick reads), timed in the same runs, interleaved;
+#     wsspick reads) and to an awk line doing wsspick's core (each line cut
+#     to 80 characters into a file, the lowest "Final WSS" value found),
+#     timed in the same runs, interleaved;
 #   - peak resident memory of one run (/usr/bin/time -v, else the rusage of
 #     the finished child; both take in the shell commands wsspick starts),
 #     and of wsspick alone (its VmHWM once the report is scanned).
-# Targets: at most 2 times the copy; under 4 MB peak, the same for both sizes.
+# Targets: at most 2 times the copy, faster than the awk line; under 4 MB
+# peak, the same for both sizes.
 #
 #   bench/wsspick_bench.sh            (work files in build/bench-wsspick)
 set -euo pipefail
@@ -57,8 +60,14 @@ own_peak() {
   rm -f answer console
 }
 median() { sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
+# The same work as wsspick's scan, as a one-line script of the system's awk.
+peer() {
+  awk '{ print substr($0, 1, 80) > "peer.OUT" } /Final WSS/ { w = substr($0, 14, 14) + 0; if (!n || w < b) b = w; n++ } END { print n, b }' "$1"
+}
 
-printf '%-10s %9s %11s %9s %13s %7s %14s %14s\n' report lines bytes "dd (ms)" "wsspick (ms)" ratio "peak RSS (KB)" "own peak (KB)"
+printf '%-10s %9s %11s %8s %9s %13s %6s %6s %14s %14s\n' report lines bytes "dd (ms)" "awk (ms)" "wsspick (ms)" "/dd" "/awk" \
+  "peak RSS (KB)" "own peak (KB)"
+ratio() { local x100=$(( $1 * 100 / $2 )); printf '%d.%02d' $(( x100 / 100 )) $(( x100 % 100 )); }
 peaks=()
 owns=()
 for size in large:2000000 small:10000; do
@@ -68,18 +77,22 @@ for size in large:2000000 small:10000; do
   ./report_gen "$lines" 100 > "$report"
   dd if="$report" of=copy bs=8192 status=none  # warm the page cache
   copy_times=()
+  peer_times=()
   pick_times=()
   for _ in $(seq "$runs"); do
     rm -f copy
     t0=$(now_ns); dd if="$report" of=copy bs=8192 status=none; t1=$(now_ns)
     copy_times+=($(( t1 - t0 )))
+    rm -f peer.OUT
+    t0=$(now_ns); peer "$report" >/dev/null; t1=$(now_ns)
+    peer_times+=($(( t1 - t0 )))
     rm -f temp.OUT BEST.OUT wsspickP.OUT
     t0=$(now_ns); echo | PATH="$work/tools:$PATH" "$program" "${name}_report" 5 >/dev/null; t1=$(now_ns)
     pick_times+=($(( t1 - t0 )))
   done
   copy_ms=$(printf '%s\n' "${copy_times[@]}" | median)
+  peer_ms=$(printf '%s\n' "${peer_times[@]}" | median)
   pick_ms=$(printf '%s\n' "${pick_times[@]}" | median)
-  ratio_x100=$(( pick_ms * 100 / copy_ms ))
 
   rm -f temp.OUT BEST.OUT wsspickP.OUT
   peak=$(echo | PATH="$work/tools:$PATH" "${peak_tool[@]}" "$program" "${name}_report" 5 2>&1 >/dev/null |
@@ -87,9 +100,10 @@ for size in large:2000000 small:10000; do
   own=$(own_peak "${name}_report")
   peaks+=("$peak")
   owns+=("$own")
-  printf '%-10s %9d %11d %9d %13d %4d.%02d %14s %14s\n' "$name" "$lines" "$(stat -c %s "$report")" \
-    $(( copy_ms / 1000000 )) $(( pick_ms / 1000000 )) $(( ratio_x100 / 100 )) $(( ratio_x100 % 100 )) "$peak" "$own"
+  printf '%-10s %9d %11d %8d %9d %13d %6s %6s %14s %14s\n' "$name" "$lines" "$(stat -c %s "$report")" \
+    $(( copy_ms / 1000000 )) $(( peer_ms / 1000000 )) $(( pick_ms / 1000000 )) "$(ratio "$pick_ms" "$copy_ms")" \
+    "$(ratio "$pick_ms" "$peer_ms")" "$peak" "$own"
 done
-rm -f copy
+rm -f copy peer.OUT
 
-echo "targets: ratio at most 2.00; peak under 4096 KB and equal for both sizes (run: ${peaks[0]} vs ${peaks[1]} KB; wsspick alone: ${owns[0]} vs ${owns[1]} KB)"
+echo "targets: at most 2.00 times dd and under 1.00 times awk; peak under 4096 KB and equal for both sizes (run: ${peaks[0]} vs ${peaks[1]} KB; wsspick alone: ${owns[0]} vs ${owns[1]} KB)"

@@ -10,6 +10,7 @@
 
 #include "interactive_process.hpp"
 #include "process.hpp"
+#include "script_run.hpp"
 
 namespace {
 
@@ -73,6 +74,70 @@ TEST(Stream, RegularFileBufferRules) {
            std::string(4000, 'd') + std::string(499, 'e') + "\nReply: ";
     EXPECT_EQ(testsupport::read_file(out), all) << "unit " << unit;
   }
+}
+
+// Operations that write count records of n bytes each to unit.
+std::vector<std::string> records(const std::string& unit, int count, int n, char c) {
+  std::vector<std::string> ops;
+  for (int i = 0; i < count; ++i) {
+    const auto r = record(unit, n, c);
+    ops.insert(ops.end(), r.begin(), r.end());
+  }
+  return ops;
+}
+
+// What records() writes.
+std::string lines(int count, int n, char c) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += std::string(static_cast<std::size_t>(n - 1), c) + "\n";
+  return text;
+}
+
+// Records of 1000 bytes: the buffer is written out at every fifth record end
+// (5000 bytes), so after n records the file holds 5000 * (n / 5) bytes, far
+// more than is held back between two console reads.
+TEST(Stream, ManyRecordsAreInTheFileAtAConsoleRead) {
+  TempDir dir;
+  const auto out = dir / "out.txt";
+  const auto other = dir / "other.txt";
+  const std::vector<Step> steps = {
+      {records("10", 333, 1000, 'a'), 330000},
+      {records("10", 100, 1000, 'b'), 430000},
+      {records("11", 4, 1000, 'c'), 430000},     // another file's records do not move this one
+      {records("10", 2, 1000, 'd'), 435000},
+  };
+  std::vector<std::string> ops = {"open", "10", out.string(), "unknown", "open", "11", other.string(), "unknown"};
+  const std::vector<std::string> steps_ops = script(steps);
+  ops.insert(ops.end(), steps_ops.begin(), steps_ops.end());
+  InteractiveProcess process(DRIVER_textio_script, ops, dir.path(), dir / "stdout.txt");
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    ASSERT_TRUE(process.wait_for_err("waiting " + std::to_string(i))) << "step " << i;
+    EXPECT_EQ(std::filesystem::file_size(out), steps[i].size) << "step " << i;
+    EXPECT_EQ(std::filesystem::file_size(other), 0U) << "step " << i;
+    process.send("\n");
+  }
+  const auto r = process.finish();
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(testsupport::read_file(out), lines(333, 1000, 'a') + lines(100, 1000, 'b') + lines(2, 1000, 'd'));
+  EXPECT_EQ(testsupport::read_file(other), lines(4, 1000, 'c'));
+}
+
+// A shell command sees every byte written before it, in every file.
+TEST(Stream, ShellCommandSeesEveryRecordOfEveryFile) {
+  TempDir dir;
+  std::vector<std::string> ops = {"open", "10", "a.txt", "unknown", "open", "11", "b.txt", "unknown"};
+  const auto a = records("10", 333, 1000, 'a');
+  const auto b = records("11", 3, 100, 'b');
+  ops.insert(ops.end(), a.begin(), a.end());
+  ops.insert(ops.end(), b.begin(), b.end());
+  ops.insert(ops.end(), {"shell", "wc -c < a.txt > sizes.txt; wc -c < b.txt >> sizes.txt"});
+  ops.insert(ops.end(), b.begin(), b.end());
+  ops.insert(ops.end(), {"shell", "wc -c < b.txt >> sizes.txt"});
+  const auto r = testsupport::run_script(dir.path(), ops, "", dir / "stdout.txt");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(testsupport::read_file(dir / "sizes.txt"), "333000\n300\n600\n");
+  EXPECT_EQ(std::filesystem::file_size(dir / "a.txt"), 333000U);
+  EXPECT_EQ(std::filesystem::file_size(dir / "b.txt"), 600U);
 }
 
 // On a pipe a prompt is there before the program waits for the reply.

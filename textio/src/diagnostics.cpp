@@ -8,6 +8,7 @@
 namespace textio::detail {
 
 void write_stderr(std::string_view text) {
+  write_due_for_stderr();
   const char* data = text.data();
   std::size_t size = text.size();
   while (size > 0) {

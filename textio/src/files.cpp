@@ -17,6 +17,19 @@ std::string path_of(std::string_view name) { return std::string(system_path(name
 
 bool same_identity(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// Output to a regular file may gather unless another connection shares the
+// file: a unit on it (which then stops gathering) or a standard descriptor.
+bool may_gather(const struct stat& st) {
+  using namespace detail;
+  bool shared = is_standard_file(st.st_dev, st.st_ino);
+  for (const auto& unit : all_units()) {
+    if (unit->kind != UnitKind::file || unit->device != st.st_dev || unit->inode != st.st_ino) continue;
+    shared = true;
+    stop_gathering(*unit);
+  }
+  return !shared;
+}
+
 // Whether the file open on fd is the one path names.
 bool same_file(int fd, const std::string& path) {
   struct stat a {};
@@ -43,6 +56,7 @@ bool same_file(std::string_view a, std::string_view b) {
 void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Site site) {
   using namespace detail;
   run_state().statement = site;
+  write_all_due();
   std::string path = path_of(name);
   if (Unit* current = find_unit(number)) {
     if (current->fd >= 0 && same_file(current->fd, path)) return;
@@ -78,6 +92,9 @@ void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Si
   unit.fd = fd;
   unit.regular = S_ISREG(st.st_mode);
   unit.end = (unit.regular && st.st_size > 0) ? EndState::before_end : EndState::at_end;
+  unit.device = st.st_dev;
+  unit.inode = st.st_ino;
+  unit.may_gather = unit.regular && may_gather(st);
   add_unit(std::move(unit));
 }
 

@@ -20,6 +20,7 @@ bool refill(Unit& unit, const Site& site) {
     ssize_t n = ::read(unit.fd, unit.in_buffer.get(), want);
     if (n > 0) {
       unit.in_pos = 0;
+      unit.in_plain = 0;
       unit.in_len = static_cast<std::size_t>(n);
       return true;
     }

@@ -30,13 +30,52 @@ void write_through(Unit& unit, const char* data, std::size_t size) {
   if (!write_all(unit.fd, data, size, error)) io_failure(unit, error, "write to");
 }
 
+// The stream rule writes out the buffer: now, or when gathering, its bytes
+// become due.
+void buffer_out(Unit& unit) {
+  if (unit.out_used == 0) return;
+  unit.out_used = 0;  // gone either way: a failure is reported, not retried
+  if (unit.gathering != nullptr) {
+    unit.gathering->due.store(unit.out_held, std::memory_order_release);
+    return;
+  }
+  const std::size_t held = unit.out_held;
+  unit.out_held = 0;
+  write_through(unit, unit.out_buffer.get(), held);
+}
+
+// The stream rule gives a piece straight to the system (the buffer is empty).
+void straight_out(Unit& unit, std::string_view piece) {
+  if (unit.gathering != nullptr) {
+    if (unit.out_held + piece.size() > unit.out_capacity) write_due(unit);
+    if (unit.out_held + piece.size() <= unit.out_capacity) {
+      std::memcpy(unit.out_buffer.get() + unit.out_held, piece.data(), piece.size());
+      unit.out_held += piece.size();
+      unit.gathering->due.store(unit.out_held, std::memory_order_release);
+      return;
+    }
+  }
+  write_through(unit, piece.data(), piece.size());
+}
+
+// Room for size more bytes behind what the buffer holds; the stream rule
+// has found that they fit in the stream buffer.
+char* buffer_room(Unit& unit, std::size_t size) {
+  if (unit.out_held + size > unit.out_capacity) write_due(unit);
+  return unit.out_buffer.get() + unit.out_held;
+}
+
+void into_buffer(Unit& unit, const char* data, std::size_t size) {
+  std::memcpy(buffer_room(unit, size), data, size);
+  unit.out_held += size;
+  unit.out_used += size;
+}
+
 }  // namespace
 
 void flush_stream(Unit& unit) {
-  if (unit.out_used == 0) return;
-  std::size_t used = unit.out_used;
-  unit.out_used = 0;  // gone either way: a failure is reported, not retried
-  write_through(unit, unit.out_buffer.get(), used);
+  buffer_out(unit);
+  if (unit.gathering != nullptr) write_due(unit);
 }
 
 void hand_to_stream(Unit& unit, std::string_view piece) {
@@ -45,27 +84,45 @@ void hand_to_stream(Unit& unit, std::string_view piece) {
     write_through(unit, piece.data(), piece.size());
     return;
   }
+  if (!unit.out_buffer) start_output(unit);
   bool fits = unit.out_used + piece.size() <= kStreamBuffer;
   if (fits && !(unit.out_used == 0 && piece.size() > kFlushMark)) {
-    std::memcpy(unit.out_buffer.get() + unit.out_used, piece.data(), piece.size());
-    unit.out_used += piece.size();
+    into_buffer(unit, piece.data(), piece.size());
     return;
   }
-  flush_stream(unit);
+  buffer_out(unit);
   if (piece.size() <= kFlushMark) {
-    std::memcpy(unit.out_buffer.get(), piece.data(), piece.size());
-    unit.out_used = piece.size();
+    into_buffer(unit, piece.data(), piece.size());
   } else {
-    write_through(unit, piece.data(), piece.size());
+    straight_out(unit, piece);
   }
+}
+
+void hand_record_to_stream(Unit& unit, std::string_view text) {
+  const std::size_t size = text.size() + 1;
+  const bool into_buffer = unit.out_used == 0 ? size <= kFlushMark : unit.out_used + size <= kStreamBuffer;
+  if (unit.regular && into_buffer) {
+    if (!unit.out_buffer) start_output(unit);
+    char* at = buffer_room(unit, size);
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\n';
+    unit.out_held += size;
+    unit.out_used += size;
+  } else {
+    unit.record.assign(text);
+    unit.record.push_back('\n');
+    hand_to_stream(unit, unit.record);
+    unit.record.clear();
+  }
+  end_of_record(unit);
 }
 
 void end_of_record(Unit& unit) {
-  if (unit.regular && unit.out_used >= kFlushMark) flush_stream(unit);
+  if (unit.regular && unit.out_used >= kFlushMark) buffer_out(unit);
 }
 
-void cut_after_write(Unit& unit) {
-  if (unit.kind != UnitKind::file || unit.end != EndState::before_end) return;
+void cut_file(Unit& unit) {
+  write_all_due();
   flush_stream(unit);
   unit.end = EndState::at_end;
   off_t here = lseek(unit.fd, 0, SEEK_CUR);

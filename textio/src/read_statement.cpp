@@ -70,6 +70,25 @@ class RecordTaker {
     return run.size();
   }
 
+  // Takes the whole record at once when the block already read holds its
+  // LF and no CR comes before it: up to width characters into text, padded
+  // with blanks, the rest passed over. False leaves everything untaken.
+  bool take_line(std::span<char> text, std::size_t width) {
+    if (unit_.pending_cr || line_end_ || unit_.in_pos >= unit_.in_len) return false;
+    const char* p = unit_.in_buffer.get() + unit_.in_pos;
+    const void* lf = std::memchr(p, '\n', unit_.in_len - unit_.in_pos);
+    if (lf == nullptr) return false;
+    const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - p);
+    if (unit_.in_pos + length > unit_.in_plain && !plain_to(unit_.in_pos + length)) return false;
+    const std::size_t kept = std::min({length, width, text.size()});
+    if (kept > 0) std::memcpy(text.data(), p, kept);
+    if (kept < text.size()) std::memset(text.data() + kept, ' ', text.size() - kept);
+    unit_.in_pos += length + 1;
+    taken_any_ = true;
+    line_ended();
+    return true;
+  }
+
   // Passes over the rest of the record; false when that met the end of input
   // before any character of the record was taken.
   bool pass_over() {
@@ -84,6 +103,16 @@ class RecordTaker {
 
  private:
   void line_ended() { line_end_ = true; }
+
+  // Whether the block holds no CR before offset end; the block is searched
+  // once, up to its first CR, not line by line.
+  bool plain_to(std::size_t end) {
+    const char* block = unit_.in_buffer.get();
+    const std::size_t from = std::max(unit_.in_plain, unit_.in_pos);
+    const void* cr = std::memchr(block + from, '\r', unit_.in_len - from);
+    unit_.in_plain = cr == nullptr ? unit_.in_len : static_cast<std::size_t>(static_cast<const char*>(cr) - block);
+    return end <= unit_.in_plain;
+  }
 
   static std::size_t stop_before(const char* p, std::size_t n, char stop) {
     const void* at = std::memchr(p, stop, n);
@@ -174,6 +203,7 @@ ReadStatus detail::read_statement(std::int32_t number, const LayoutAt& at, std::
     FieldBuffer field;
     std::size_t text_taken = 0;  // text fields go straight into their destination
     std::span<char> text = dest.text;  // empty for a number field
+    if (!number_field && next_dest == dests.size() && taker.take_line(text, width)) continue;  // the last field
     for (std::size_t i = 0; i < width && !taker.at_line_end(); ++i) {
       if (number_field) {
         std::size_t room = std::min(width - i, FieldBuffer::kMaxFieldChars - field.size);

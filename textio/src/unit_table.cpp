@@ -18,6 +18,11 @@ std::vector<std::unique_ptr<Unit>>& table() {
   return *units;
 }
 
+bool is_direct(std::int32_t number) { return number >= 0 && number < kDirectUnits; }
+
+// Which files descriptors 0, 1 and 2 are (st_nlink 0: not a file).
+struct stat standard_files[3] = {};
+
 bool is_regular(int fd) {
   struct stat st {};
   return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
@@ -25,21 +30,18 @@ bool is_regular(int fd) {
 
 }  // namespace
 
-RunState& run_state() {
-  static RunState state;
-  return state;
-}
+const std::vector<std::unique_ptr<Unit>>& all_units() { return table(); }
 
-Unit* find_unit(std::int32_t number) {
+Unit* direct_units[kDirectUnits] = {};
+
+Unit* find_other_unit(std::int32_t number) {
   for (auto& unit : table()) {
     if (unit->number == number) return unit.get();
   }
   return nullptr;
 }
 
-Unit& connected_unit(std::int32_t number, StatementAccess access, const Site& site) {
-  run_state().statement = site;
-  Unit* unit = find_unit(number);
+void refuse_statement(std::int32_t number, const Unit* unit, StatementAccess access, const Site& site) {
   if (unit == nullptr) fail_run("Unit " + std::to_string(number) + " is not connected", number, site);
   if (access == StatementAccess::read && unit->access == Access::write_only) {
     fail_run("Cannot read from file opened for WRITE", unit, site);
@@ -47,17 +49,15 @@ Unit& connected_unit(std::int32_t number, StatementAccess access, const Site& si
   if (access == StatementAccess::write && unit->access == Access::read_only) {
     fail_run("Cannot write to file opened for READ", unit, site);
   }
-  if (unit->end == EndState::past_end) {
-    fail_run("Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE", unit, site);
-  }
-  return *unit;
+  fail_run("Sequential READ or WRITE not allowed after EOF marker, possibly use REWIND or BACKSPACE", unit, site);
 }
 
 Unit& add_unit(Unit&& unit) {
   auto entry = std::make_unique<Unit>(std::move(unit));
-  if (entry->regular) entry->out_buffer = std::make_unique<char[]>(kStreamBuffer);
   table().push_back(std::move(entry));
-  return *table().back();
+  Unit& added = *table().back();
+  if (is_direct(added.number)) direct_units[added.number] = &added;
+  return added;
 }
 
 void remove_unit(std::int32_t number) {
@@ -68,10 +68,23 @@ void remove_unit(std::int32_t number) {
   // pending output does not meet it again among the units still to close.
   std::unique_ptr<Unit> unit = std::move(*it);
   units.erase(it);
+  if (is_direct(number)) direct_units[number] = nullptr;
+  struct Ending {
+    Unit& unit;
+    ~Ending() { end_gathering(unit); }  // also when a failure unwinds (test harness)
+  } ending{*unit};
+  write_all_due();
   flush_stream(*unit);
   if (unit->fd > 2) {
     if (close(unit->fd) != 0 && errno != EINTR) io_failure(*unit, errno, "write to");
   }
+}
+
+bool is_standard_file(std::uint64_t device, std::uint64_t inode) {
+  for (const struct stat& st : standard_files) {
+    if (st.st_nlink != 0 && st.st_dev == device && st.st_ino == inode) return true;
+  }
+  return false;
 }
 
 void connect_standard_units() {
@@ -88,6 +101,9 @@ void connect_standard_units() {
       {6, UnitKind::console_output, "stdout", Access::write_only, EndState::at_end, 1},
       {0, UnitKind::error_output, "stderr", Access::write_only, EndState::at_end, 2},
   };
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fstat(fd, &standard_files[fd]) != 0) standard_files[fd] = {};
+  }
   for (const Standard& s : standard) {
     if (find_unit(s.number) != nullptr) continue;
     Unit unit;
@@ -112,7 +128,9 @@ void close_all_units() {
 
 void drop_all_units() {
   for (auto& unit : table()) {
+    end_gathering(*unit);
     if (unit->fd > 2) close(unit->fd);
+    if (is_direct(unit->number)) direct_units[unit->number] = nullptr;
   }
   table().clear();
 }

@@ -127,6 +127,13 @@ void append_field(Sink& sink, const Item& item, const Value& value) {
   }
 }
 
+// A layout of one A item without a width, given a text: the text is the
+// record, handed on as it stands.
+bool whole_text_record(const Layout& layout, std::span<const Value> values) {
+  return layout.size() == 1 && layout[0].kind == ItemKind::text && !layout[0].has_width && !values.empty() &&
+         values[0].kind == Value::Kind::text;
+}
+
 template <typename Sink>
 void run_items(Sink& sink, const Layout& layout, std::span<const Value> values) {
   std::size_t pending_blanks = 0;
@@ -167,8 +174,12 @@ void detail::write_statement(std::int32_t number, const LayoutAt& at, std::span<
   using namespace detail;
   Unit& unit = connected_unit(number, StatementAccess::write, at.site);
   if (!values_matched && !values_match(at.layout, values)) layout_mismatch(at, &unit);
-  UnitSink sink(unit);
-  run_items(sink, at.layout, values);
+  if (whole_text_record(at.layout, values)) {
+    hand_record_to_stream(unit, values[0].text_value);
+  } else {
+    UnitSink sink(unit);
+    run_items(sink, at.layout, values);
+  }
   cut_after_write(unit);
 }
 

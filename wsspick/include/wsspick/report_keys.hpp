@@ -43,27 +43,30 @@ inline bool key_at(std::string_view line, std::size_t at, std::string_view key) 
 
 }  // namespace detail
 
-// Both keys are tested on every line, so they are found in one pass: eight
-// columns at a time are checked for the first letter of either key (they
-// differ), and only columns holding one are compared with that key.
+// Both keys are tested on every line, in one pass: most lines hold the first
+// letter of neither key (they differ), so the columns where a key can begin
+// are checked for them eight at a time without a branch, and only a line
+// that holds one is compared column by column.
 inline LineKeys find_line_keys(std::string_view line) {
   static_assert(kBlockKey.size() < kParameterKey.size() && kBlockKey[0] != kParameterKey[0]);
   constexpr std::size_t kWord = sizeof(std::uint64_t);
   LineKeys keys;
   if (line.size() < kBlockKey.size()) return keys;
   const std::size_t starts = line.size() - kBlockKey.size() + 1;  // columns where a key can begin
-  for (std::size_t word_at = 0; word_at < starts; word_at += kWord) {
+  std::uint64_t seen = 0;
+  std::size_t at = 0;
+  for (; at + kWord <= starts; at += kWord) {
     std::uint64_t word = 0;
-    const std::size_t bytes = line.size() - word_at < kWord ? line.size() - word_at : kWord;
-    std::memcpy(&word, line.data() + word_at, bytes);
-    if ((detail::holds_byte(word, kBlockKey[0]) | detail::holds_byte(word, kParameterKey[0])) == 0) continue;
-    const std::size_t word_end = word_at + kWord < starts ? word_at + kWord : starts;
-    for (std::size_t at = word_at; at < word_end; ++at) {
-      if (line[at] == kBlockKey[0]) {
-        keys.block_key = keys.block_key || detail::key_at(line, at, kBlockKey);
-      } else if (line[at] == kParameterKey[0]) {
-        keys.parameter_key = keys.parameter_key || detail::key_at(line, at, kParameterKey);
-      }
+    std::memcpy(&word, line.data() + at, kWord);
+    seen |= detail::holds_byte(word, kBlockKey[0]) | detail::holds_byte(word, kParameterKey[0]);
+  }
+  for (; at < starts; ++at) seen |= static_cast<std::uint64_t>(line[at] == kBlockKey[0] || line[at] == kParameterKey[0]);
+  if (seen == 0) return keys;
+  for (at = 0; at < starts; ++at) {
+    if (line[at] == kBlockKey[0]) {
+      keys.block_key = keys.block_key || detail::key_at(line, at, kBlockKey);
+    } else if (line[at] == kParameterKey[0]) {
+      keys.parameter_key = keys.parameter_key || detail::key_at(line, at, kParameterKey);
     }
   }
   return keys;
