@@ -68,11 +68,11 @@ void start_output(Unit& unit) {
   }
   if (!unit.may_gather || slot == kSlots) {
     unit.out_capacity = kStreamBuffer;
-    unit.out_buffer = std::make_unique<char[]>(kStreamBuffer);
+    unit.out_buffer = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
     return;
   }
   unit.out_capacity = kGathered + kStreamBuffer;
-  unit.out_buffer = std::make_unique<char[]>(unit.out_capacity);
+  unit.out_buffer = std::make_unique_for_overwrite<char[]>(unit.out_capacity);
   Gathering& g = slots[slot];
   g.unit = &unit;
   g.fd = unit.fd;
@@ -138,7 +138,7 @@ void stop_gathering(Unit& unit) {
   end_gathering(unit);
   // What remains is the stream buffer's content: it moves to a buffer of
   // the plain rules' size.
-  auto plain = std::make_unique<char[]>(kStreamBuffer);
+  auto plain = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
   if (unit.out_held > 0) std::memcpy(plain.get(), unit.out_buffer.get(), unit.out_held);
   unit.out_buffer = std::move(plain);
   unit.out_capacity = kStreamBuffer;

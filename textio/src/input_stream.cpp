@@ -15,7 +15,7 @@ namespace {
 bool refill(Unit& unit, const Site& site) {
   if (unit.in_eof) return false;
   std::size_t want = unit.regular ? kStreamBuffer : kTerminalRead;
-  if (!unit.in_buffer) unit.in_buffer = std::make_unique<char[]>(kStreamBuffer);
+  if (!unit.in_buffer) unit.in_buffer = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
   for (;;) {
     ssize_t n = ::read(unit.fd, unit.in_buffer.get(), want);
     if (n > 0) {
