@@ -25,7 +25,7 @@ inline constexpr std::size_t kStreamBuffer = 8192;
 inline constexpr std::size_t kFlushMark = 4096;
 inline constexpr std::size_t kTerminalRead = 80;
 // What a gathering unit holds back beyond the stream buffer.
-inline constexpr std::size_t kGathered = 256 * 1024;
+inline constexpr std::size_t kGathered = 128 * 1024;
 
 struct Gathering;
 

@@ -29,13 +29,10 @@ struct LineKeys {
 
 namespace detail {
 
-constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
-
-// Nonzero exactly when one of the eight bytes of word equals c.
-constexpr std::uint64_t holds_byte(std::uint64_t word, char c) {
-  const std::uint64_t x = word ^ (kEveryByte * static_cast<unsigned char>(c));
-  return (x - kEveryByte) & ~x & (kEveryByte << 7);
-}
+// Sixteen columns compared at once; the compiler turns these into the
+// machine's vector compares where it has them.
+using Columns = unsigned char __attribute__((vector_size(16)));
+constexpr std::size_t kColumns = sizeof(Columns);
 
 inline bool key_at(std::string_view line, std::size_t at, std::string_view key) {
   return at + key.size() <= line.size() && std::memcmp(line.data() + at, key.data(), key.size()) == 0;
@@ -45,23 +42,29 @@ inline bool key_at(std::string_view line, std::size_t at, std::string_view key) 
 
 // Both keys are tested on every line, in one pass: most lines hold the first
 // letter of neither key (they differ), so the columns where a key can begin
-// are checked for them eight at a time without a branch, and only a line
+// are checked for them sixteen at a time without a branch, and only a line
 // that holds one is compared column by column.
 inline LineKeys find_line_keys(std::string_view line) {
   static_assert(kBlockKey.size() < kParameterKey.size() && kBlockKey[0] != kParameterKey[0]);
-  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  using detail::Columns;
+  using detail::kColumns;
   LineKeys keys;
   if (line.size() < kBlockKey.size()) return keys;
   const std::size_t starts = line.size() - kBlockKey.size() + 1;  // columns where a key can begin
-  std::uint64_t seen = 0;
+  Columns seen{};
   std::size_t at = 0;
-  for (; at + kWord <= starts; at += kWord) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, line.data() + at, kWord);
-    seen |= detail::holds_byte(word, kBlockKey[0]) | detail::holds_byte(word, kParameterKey[0]);
+  // A group may run past the last column where a key can begin, as long as
+  // it stays inside the line: a letter found there leads to no key below.
+  for (; at < starts && at + kColumns <= line.size(); at += kColumns) {
+    Columns columns;
+    std::memcpy(&columns, line.data() + at, kColumns);
+    seen |= (columns == static_cast<unsigned char>(kBlockKey[0])) | (columns == static_cast<unsigned char>(kParameterKey[0]));
   }
-  for (; at < starts; ++at) seen |= static_cast<std::uint64_t>(line[at] == kBlockKey[0] || line[at] == kParameterKey[0]);
-  if (seen == 0) return keys;
+  std::uint64_t halves[2];
+  std::memcpy(halves, &seen, sizeof halves);
+  bool any = (halves[0] | halves[1]) != 0;
+  for (; at < starts; ++at) any = any || line[at] == kBlockKey[0] || line[at] == kParameterKey[0];
+  if (!any) return keys;
   for (at = 0; at < starts; ++at) {
     if (line[at] == kBlockKey[0]) {
       keys.block_key = keys.block_key || detail::key_at(line, at, kBlockKey);
