@@ -66,20 +66,25 @@ inline RealDigits scan_capped(const char* p, const char* end, char* text, char* 
 }  // namespace real_digits
 
 // p is at the mantissa's first character; text has kCompactSize characters.
-// Runs of digits are copied eight characters at a time, leading zeros too;
-// only a mantissa that comes near the cap is finished digit by digit, with
-// its leading zeros dropped first.
+// Runs of digits are copied eight characters at a time while eight are
+// left, leading zeros too; only a mantissa that comes near the cap is
+// finished digit by digit, with its leading zeros dropped first.
 inline RealDigits scan_real_digits(const char* p, const char* end, char* text) {
   char* kept = text;
   char* kept_at_point = nullptr;
   while (kept - text <= kKeptDigits - 8) {
-    const std::uint64_t chunk = load_chunk(p, static_cast<std::size_t>(end - p));
-    const std::size_t digits = leading_digits(chunk);
-    store_chunk(kept, chunk);
-    kept += digits;
-    p += digits;
-    if (digits == 8) continue;
-    if (p == end) break;
+    if (end - p >= 8) {
+      const std::uint64_t chunk = load_chunk(p);
+      const std::size_t digits = leading_digits(chunk);
+      store_chunk(kept, chunk);
+      kept += digits;
+      p += digits;
+      if (digits == 8) continue;
+    } else {
+      // Fewer than eight characters are left: the cap is not in reach.
+      while (p != end && static_cast<unsigned char>(*p - '0') <= 9) *kept++ = *p++;
+      if (p == end) break;
+    }
     if (*p == ' ') {
       ++p;
       continue;

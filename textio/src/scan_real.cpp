@@ -54,31 +54,39 @@ void raise_underflow() {
   [[maybe_unused]] volatile float product = smallest * smallest;
 }
 
-// "00" to "99", two characters a number.
-constexpr auto kTwoDigits = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+// The powers of ten the conversion can meet: the kept digits (at most
+// kKeptDigits and the appended one) times 10^power with a leading digit's
+// exponent in [kLeadMinNonzero, kLeadMaxFinite].
+constexpr int kLowestPower = static_cast<int>(kLeadMinNonzero) - static_cast<int>(detail::kKeptDigits);
+constexpr int kHighestPower = static_cast<int>(kLeadMaxFinite);
+
+// Each such power as from_chars reads it ("-166" to "38"), padded to four
+// characters so that it is copied in one move.
+struct PowerText {
+  std::array<char, 4> text;
+  std::uint8_t size;
+};
+
+constexpr auto kPowerTexts = [] {
+  std::array<PowerText, kHighestPower - kLowestPower + 1> table{};
+  for (int power = kLowestPower; power <= kHighestPower; ++power) {
+    PowerText& entry = table[static_cast<std::size_t>(power - kLowestPower)];
+    std::size_t size = 0;
+    if (power < 0) entry.text[size++] = '-';
+    const int magnitude = power < 0 ? -power : power;
+    if (magnitude >= 100) entry.text[size++] = static_cast<char>('0' + magnitude / 100);
+    if (magnitude >= 10) entry.text[size++] = static_cast<char>('0' + magnitude / 10 % 10);
+    entry.text[size++] = static_cast<char>('0' + magnitude % 10);
+    entry.size = static_cast<std::uint8_t>(size);
   }
-  return pairs;
+  return table;
 }();
 
-// Writes a power of ten of at most three digits as from_chars reads it.
+// out has room for four characters.
 char* write_power(char* out, int power) {
-  if (power < 0) {
-    *out++ = '-';
-    power = -power;
-  }
-  if (power >= 100) {
-    *out++ = static_cast<char>('0' + power / 100);
-    power %= 100;
-  } else if (power < 10) {
-    *out = static_cast<char>('0' + power);
-    return out + 1;
-  }
-  std::memcpy(out, &kTwoDigits[static_cast<std::size_t>(2 * power)], 2);
-  return out + 2;
+  const PowerText& entry = kPowerTexts[static_cast<std::size_t>(power - kLowestPower)];
+  std::memcpy(out, entry.text.data(), 4);
+  return out + entry.size;
 }
 
 }  // namespace
@@ -125,14 +133,14 @@ ScanStatus scan_real(std::string_view field, int implied_decimals, float& out) {
   }
   const std::int64_t power = scale + exponent;
   const std::int64_t lead = power + (kept - digits.first) - 1;
-  if (lead > kLeadMaxFinite) {
-    raise_overflow();
-    out = signed_bits(kInfinityBits, negative);
-    return ScanStatus::ok;
-  }
-  if (lead < kLeadMinNonzero) {
-    raise_underflow();
-    out = signed_bits(0, negative);
+  if (lead > kLeadMaxFinite || lead < kLeadMinNonzero) {
+    if (lead > 0) {
+      raise_overflow();
+      out = signed_bits(kInfinityBits, negative);
+    } else {
+      raise_underflow();
+      out = signed_bits(0, negative);
+    }
     return ScanStatus::ok;
   }
 
