@@ -569,8 +569,9 @@ TEST(ScanReal, RoundingHoldsWhereverTheDigitsReachTheCap) {
       cases.push_back({digits + "1", static_cast<int>(midpoint_digits.size() + trailing), ScanStatus::ok,
                        0x3F80'0001u});
       // A blank just before the first significant digit.
-      cases.push_back({zeros + " " + midpoint_digits + tail + "1e-" + std::to_string(midpoint_digits.size() + trailing),
-                       0, ScanStatus::ok, 0x3F80'0001u});
+      const std::string longer_scale = std::to_string(midpoint_digits.size() + trailing);
+      cases.push_back({zeros + " " + midpoint_digits + tail + "1e-" + longer_scale, 0, ScanStatus::ok,
+                       0x3F80'0001u});
     }
   }
   expect_cases(cases);

@@ -101,13 +101,14 @@ ScanStatus scan_real(std::string_view field, int implied_decimals, float& out) {
   const bool negative = lead_part.negative;
 
   char text[detail::kCompactSize];
-  detail::RealDigits digits = detail::scan_real_digits(lead_part.mantissa, end, text);
+  const detail::RealDigits digits = detail::scan_real_digits(lead_part.mantissa, end, text);
   if (digits.bad) return ScanStatus::bad_value;
   // stop is at the field's end or at a character that is no digit, blank or point.
   const char* const stop = digits.stop;
   if (stop != end && *stop != '+' && *stop != '-' && !detail::is_exponent_letter(*stop)) {
     if (stop == lead_part.mantissa && end - stop >= 3 && ((*stop | 0x20) == 'i' || (*stop | 0x20) == 'n')) {
-      const detail::RealWord word = detail::scan_real_word(std::string_view(stop, static_cast<std::size_t>(end - stop)));
+      const detail::RealWord word =
+          detail::scan_real_word(std::string_view(stop, static_cast<std::size_t>(end - stop)));
       if (!word.ok) return ScanStatus::bad_value;
       out = signed_bits(word.is_nan ? kQuietNanBits : kInfinityBits, negative);
       return ScanStatus::ok;
