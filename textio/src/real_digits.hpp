@@ -19,26 +19,32 @@ namespace textio::detail {
 // decimal and rounds the same, whatever the field's length.
 inline constexpr std::ptrdiff_t kKeptDigits = 120;
 
-// The kept digits, the appended nonzero digit, "e" and a power of ten of at
-// most four characters fit; so do whole eight-character chunks up to the cap.
-inline constexpr std::size_t kCompactSize = kKeptDigits + 8;
+// The kept digits, the appended nonzero digit, and "e" with a power of ten
+// of at most four characters in a move of eight fit; so do whole
+// eight-character chunks up to the cap.
+inline constexpr std::size_t kCompactSize = kKeptDigits + 1 + 8;
 
 struct RealDigits {
   const char* stop;  // the field's end, or its first character that is no digit, blank or point
   char* first;       // the first significant digit in the buffer
-  char* kept;        // past the last kept digit
+  char* kept;        // past the last kept digit (and the appended one)
   std::int64_t scale;  // power of ten that the kept digits are multiplied by
-  bool dropped_nonzero;  // the cap dropped a nonzero digit
   bool seen_point;
   bool bad;  // a second point
 };
 
-namespace real_digits {
-
 // Past the cap: leading zeros are not kept, and digits beyond kKeptDigits
-// significant ones only count (in the scale and in dropped_nonzero).
-inline RealDigits scan_capped(const char* p, const char* end, char* text, char* kept, std::int64_t scale,
-                              bool seen_point) {
+// significant ones only count (in the scale and, when nonzero, in the
+// appended digit). text holds the digits before p, from its start to kept,
+// leading zeros too.
+inline RealDigits scan_capped(const char* p, const char* end, char* text, char* kept, char* kept_at_point) {
+  bool seen_point = kept_at_point != nullptr;
+  std::int64_t scale = seen_point ? kept_at_point - kept : 0;
+  char* first = text;
+  while (first != kept && *first == '0') ++first;
+  const auto significant = static_cast<std::size_t>(kept - first);
+  std::memmove(text, first, significant);
+  kept = text + significant;
   char* const kept_full = text + kKeptDigits;
   bool dropped_nonzero = false;
   for (; p != end; ++p) {
@@ -57,52 +63,68 @@ inline RealDigits scan_capped(const char* p, const char* end, char* text, char* 
     }
     if (c == ' ') continue;
     if (c != '.') break;
-    if (seen_point) return {p, text, kept, scale, dropped_nonzero, seen_point, true};
+    if (seen_point) return {p, text, kept, 0, true, true};
     seen_point = true;
   }
-  return {p, text, kept, scale, dropped_nonzero, seen_point, false};
+  if (dropped_nonzero) {
+    *kept++ = '1';
+    --scale;
+  }
+  return {p, text, kept, scale, seen_point, false};
 }
 
-}  // namespace real_digits
+struct DigitRun {
+  const char* stop;  // the field's end, or a character that is no digit or blank
+  char* kept;
+};
 
-// p is at the mantissa's first character; text has kCompactSize characters.
-// Runs of digits are copied eight characters at a time while eight are
-// left, leading zeros too; only a mantissa that comes near the cap is
-// finished digit by digit, with its leading zeros dropped first.
-inline RealDigits scan_real_digits(const char* p, const char* end, char* text) {
-  char* kept = text;
-  char* kept_at_point = nullptr;
-  while (kept - text <= kKeptDigits - 8) {
-    if (end - p >= 8) {
-      const std::uint64_t chunk = load_chunk(p);
-      const std::size_t digits = leading_digits(chunk);
-      store_chunk(kept, chunk);
-      kept += digits;
-      p += digits;
-      if (digits == 8) continue;
-    } else {
-      // Fewer than eight characters are left: the cap is not in reach.
-      while (p != end && static_cast<unsigned char>(*p - '0') <= 9) *kept++ = *p++;
-      if (p == end) break;
-    }
-    if (*p == ' ') {
-      ++p;
-      continue;
-    }
-    if (*p != '.') break;
-    if (kept_at_point != nullptr) return {p, text, kept, 0, false, true, true};
-    kept_at_point = kept;
+// Copies the digits from p to kept, eight characters at a time, leading
+// zeros too, and passes over blanks, up to the field's end or a character
+// that is no digit or blank. Watching the cap, it stops as soon as kept
+// passes the last place where a whole chunk fits below the cap.
+template <FieldReach kReach>
+inline DigitRun copy_digit_run(const char* p, const char* end, char* kept, const char* last_whole_chunk) {
+  for (;;) {
+    // A padded copy needs no check here: at its end the chunk is all zeros.
+    if (kReach != FieldReach::padded_copy && p == end) break;
+    if (kReach == FieldReach::capped && kept > last_whole_chunk) break;
+    const std::uint64_t chunk = next_chunk<kReach>(p, end);
+    const std::size_t digits = leading_digits(chunk);
+    store_chunk(kept, chunk);
+    kept += digits;
+    p += digits;
+    if (digits == 8) continue;
+    if (p == end || *p != ' ') break;
     ++p;
   }
-  const bool seen_point = kept_at_point != nullptr;
-  const std::int64_t scale = seen_point ? kept_at_point - kept : 0;
-  char* first = text;
-  while (first != kept && *first == '0') ++first;
-  if (p == end || kept - text <= kKeptDigits - 8) return {p, first, kept, scale, false, seen_point, false};
+  return {p, kept};
+}
 
-  const std::size_t significant = static_cast<std::size_t>(kept - first);
-  std::memmove(text, first, significant);
-  return real_digits::scan_capped(p, end, text, text + significant, scale, seen_point);
+// p is the mantissa's first character (before end); text has kCompactSize
+// characters. The digits before the point and those after it are two runs.
+template <FieldReach kReach>
+inline RealDigits scan_real_digits(const char* p, const char* end, char* text) {
+  const char* const last_whole_chunk = text + (kKeptDigits - 8);
+  DigitRun run = copy_digit_run<kReach>(p, end, text, last_whole_chunk);
+  if (kReach == FieldReach::capped && run.kept > last_whole_chunk) {
+    return scan_capped(run.stop, end, text, run.kept, nullptr);
+  }
+  const bool seen_point = run.stop != end && *run.stop == '.';
+  std::int64_t scale = 0;
+  if (seen_point) {
+    char* const kept_at_point = run.kept;
+    run = copy_digit_run<kReach>(run.stop + 1, end, run.kept, last_whole_chunk);
+    if (kReach == FieldReach::capped && run.kept > last_whole_chunk) {
+      return scan_capped(run.stop, end, text, run.kept, kept_at_point);
+    }
+    if (run.stop != end && *run.stop == '.') return {run.stop, text, run.kept, 0, true, true};
+    scale = kept_at_point - run.kept;
+  }
+  // A mark that ends the run of leading zeros.
+  *run.kept = 'e';
+  char* first = text;
+  while (*first == '0') ++first;
+  return {run.stop, first, run.kept, scale, seen_point, false};
 }
 
 }  // namespace textio::detail

@@ -13,28 +13,26 @@ inline constexpr std::int64_t kExponentCap = std::int64_t{1} << 40;
 
 struct RealExponent {
   std::int64_t value;
-  bool bad;
+  bool bad;  // also when p is at no letter or sign: the mantissa ended on another character
 };
 
+// Setting bit 0x20 folds exactly the upper-case letter onto the lower-case one.
 inline bool is_exponent_letter(char c) {
-  switch (c) {
-    case 'E': case 'e': case 'D': case 'd': case 'Q': case 'q': return true;
-    default: return false;
-  }
+  const auto folded = static_cast<unsigned char>(c | 0x20);
+  return folded == 'e' || folded == 'd' || folded == 'q';
 }
 
-// p is at the field's end (exponent 0), at an exponent letter or at a sign.
+// p is before end, at the character that ended the mantissa.
 inline RealExponent scan_real_exponent(const char* p, const char* end) {
-  if (p == end) return {0, false};
-  if (is_exponent_letter(*p)) {
+  const bool letter = is_exponent_letter(*p);
+  if (letter) {
     ++p;
     while (p != end && *p == ' ') ++p;
   }
-  bool negative = false;
-  if (p != end && (*p == '+' || *p == '-')) {
-    negative = *p == '-';
-    ++p;
-  }
+  const bool sign = p != end && (*p == '+' || *p == '-');
+  if (!letter && !sign) return {0, true};
+  const bool negative = sign && *p == '-';
+  p += sign;
   if (p == end) return {0, true};
   std::int64_t value = 0;
   for (; p != end; ++p) {

@@ -5,22 +5,22 @@
 namespace textio::detail {
 
 struct RealLead {
-  const char* mantissa;  // first character after the blanks and the sign
+  const char* mantissa;  // first character after the blanks and the sign; the
+                         // field's end when it holds nothing else (it reads as +0)
   bool negative;
-  bool empty;  // only blanks, or a sign followed only by blanks: reads as +0
 };
 
 inline RealLead scan_real_lead(const char* p, const char* end) {
+  // Most fields begin with their first digit.
+  if (p != end && static_cast<unsigned char>(*p - '0') <= 9) return {p, false};
   while (p != end && *p == ' ') ++p;
-  if (p == end) return {p, false, true};
-  bool negative = false;
-  if (*p == '+' || *p == '-') {
-    negative = *p == '-';
-    ++p;
-    while (p != end && *p == ' ') ++p;
-    if (p == end) return {p, false, true};
-  }
-  return {p, negative, false};
+  if (p == end) return {p, false};
+  if (*p != '+' && *p != '-') return {p, false};
+  const bool negative = *p == '-';
+  ++p;
+  while (p != end && *p == ' ') ++p;
+  // A sign followed only by blanks also reads as +0.
+  return {p, negative && p != end};
 }
 
 }  // namespace textio::detail

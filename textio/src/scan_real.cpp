@@ -60,11 +60,11 @@ void raise_underflow() {
 constexpr int kLowestPower = static_cast<int>(kLeadMinNonzero) - static_cast<int>(detail::kKeptDigits);
 constexpr int kHighestPower = static_cast<int>(kLeadMaxFinite);
 
-// Each such power as from_chars reads it ("-166" to "38"), padded to four
-// characters so that it is copied in one move.
+// Each such power as from_chars reads it ("-166" to "38") after its "e",
+// padded to eight characters so that it is copied in one move.
 struct PowerText {
-  std::array<char, 4> text;
-  std::uint8_t size;
+  std::array<char, 8> text;
+  std::uint64_t size;  // with the "e"
 };
 
 constexpr auto kPowerTexts = [] {
@@ -72,100 +72,121 @@ constexpr auto kPowerTexts = [] {
   for (int power = kLowestPower; power <= kHighestPower; ++power) {
     PowerText& entry = table[static_cast<std::size_t>(power - kLowestPower)];
     std::size_t size = 0;
+    entry.text[size++] = 'e';
     if (power < 0) entry.text[size++] = '-';
     const int magnitude = power < 0 ? -power : power;
     if (magnitude >= 100) entry.text[size++] = static_cast<char>('0' + magnitude / 100);
     if (magnitude >= 10) entry.text[size++] = static_cast<char>('0' + magnitude / 10 % 10);
     entry.text[size++] = static_cast<char>('0' + magnitude % 10);
-    entry.size = static_cast<std::uint8_t>(size);
+    entry.size = size;
   }
   return table;
 }();
 
-// out has room for four characters.
-char* write_power(char* out, int power) {
+// Writes "e" and the power; out has room for eight characters.
+char* write_power(char* out, std::int64_t power) {
   const PowerText& entry = kPowerTexts[static_cast<std::size_t>(power - kLowestPower)];
-  std::memcpy(out, entry.text.data(), 4);
+  std::memcpy(out, entry.text.data(), 8);
   return out + entry.size;
+}
+
+// Everything that is no number: the words inf and nan, or a bad value.
+// Out of the common path.
+[[gnu::noinline]] ScanStatus scan_word(const char* mantissa, const char* stop, const char* end, bool negative,
+                                       float& out) {
+  if (stop == mantissa && end - stop >= 3 && ((*stop | 0x20) == 'i' || (*stop | 0x20) == 'n')) {
+    const detail::RealWord word = detail::scan_real_word(std::string_view(stop, static_cast<std::size_t>(end - stop)));
+    if (!word.ok) return ScanStatus::bad_value;
+    out = signed_bits(word.is_nan ? kQuietNanBits : kInfinityBits, negative);
+    return ScanStatus::ok;
+  }
+  return ScanStatus::bad_value;
+}
+
+// The decimal needs no conversion: its leading digit's exponent lead is
+// outside [kLeadMinNonzero, kLeadMaxFinite], or from_chars found it out of
+// range; it rounds to infinity or to zero.
+[[gnu::noinline]] ScanStatus out_of_range(std::int64_t lead, bool negative, float& out) {
+  if (lead > 0) {
+    raise_overflow();
+    out = signed_bits(kInfinityBits, negative);
+  } else {
+    raise_underflow();
+    out = signed_bits(0, negative);
+  }
+  return ScanStatus::ok;
+}
+
+// The field after its leading blanks and sign, from mantissa (before end)
+// on, read as kReach tells.
+template <detail::FieldReach kReach>
+ScanStatus scan_number(const char* mantissa, const char* end, bool negative, int implied_decimals, float& out) {
+  char text[detail::kCompactSize];
+  const detail::RealDigits digits = detail::scan_real_digits<kReach>(mantissa, end, text);
+  if (digits.bad) return ScanStatus::bad_value;
+  // stop is at the field's end or at a character that is no digit, blank or point.
+  const char* const stop = digits.stop;
+  std::int64_t exponent = 0;
+  if (stop != end) {
+    const detail::RealExponent written = detail::scan_real_exponent(stop, end);
+    // No exponent there: perhaps the words inf or nan.
+    if (written.bad) return scan_word(mantissa, stop, end, negative, out);
+    exponent = written.value;
+  }
+  if (!digits.seen_point) exponent -= implied_decimals;
+  if (exponent > kMaxExponent || exponent < -kMaxExponent) return ScanStatus::bad_value;
+
+  char* const kept = digits.kept;
+  if (kept == digits.first) {  // no digits, or only zeros
+    out = signed_bits(0, negative);
+    return ScanStatus::ok;
+  }
+  const std::int64_t power = digits.scale + exponent;
+  const std::int64_t lead = power + (kept - digits.first) - 1;
+  if (lead > kLeadMaxFinite || lead < kLeadMinNonzero) return out_of_range(lead, negative, out);
+
+  const char* const tail = write_power(kept, power);
+  float magnitude = 0.0f;
+  const auto [used, error] = std::from_chars(digits.first, tail, magnitude);
+  if (error != std::errc{}) {
+    // The value is left untouched: the result rounds to infinity or to zero.
+    if (error == std::errc::result_out_of_range) return out_of_range(lead, negative, out);
+    std::abort();  // the text was built above: a refusal is a broken invariant
+  }
+  if (used != tail) std::abort();
+  if (magnitude < std::numeric_limits<float>::min()) raise_underflow();
+  out = negative ? -magnitude : magnitude;
+  return ScanStatus::ok;
+}
+
+// Fields longer than a padded copy holds: rarer, so out of the common path.
+template <detail::FieldReach kReach>
+[[gnu::noinline]] ScanStatus scan_long_number(const char* mantissa, const char* end, bool negative,
+                                              int implied_decimals, float& out) {
+  return scan_number<kReach>(mantissa, end, negative, implied_decimals, out);
 }
 
 }  // namespace
 
 ScanStatus scan_real(std::string_view field, int implied_decimals, float& out) {
-  const char* const end = field.data() + field.size();
-  const detail::RealLead lead_part = detail::scan_real_lead(field.data(), end);
-  if (lead_part.empty) {
+  const char* const begin = field.data();
+  const char* const end = begin + field.size();
+  const detail::RealLead lead_part = detail::scan_real_lead(begin, end);
+  if (lead_part.mantissa == end) {
     out = 0.0f;
     return ScanStatus::ok;
   }
   const bool negative = lead_part.negative;
-
-  char text[detail::kCompactSize];
-  const detail::RealDigits digits = detail::scan_real_digits(lead_part.mantissa, end, text);
-  if (digits.bad) return ScanStatus::bad_value;
-  // stop is at the field's end or at a character that is no digit, blank or point.
-  const char* const stop = digits.stop;
-  if (stop != end && *stop != '+' && *stop != '-' && !detail::is_exponent_letter(*stop)) {
-    if (stop == lead_part.mantissa && end - stop >= 3 && ((*stop | 0x20) == 'i' || (*stop | 0x20) == 'n')) {
-      const detail::RealWord word =
-          detail::scan_real_word(std::string_view(stop, static_cast<std::size_t>(end - stop)));
-      if (!word.ok) return ScanStatus::bad_value;
-      out = signed_bits(word.is_nan ? kQuietNanBits : kInfinityBits, negative);
-      return ScanStatus::ok;
-    }
-    return ScanStatus::bad_value;
+  if (field.size() <= detail::kPaddedField) {
+    char padded[detail::kPaddedSize];
+    detail::copy_padded(padded, begin, field.size());
+    return scan_number<detail::FieldReach::padded_copy>(padded + (lead_part.mantissa - begin), padded + field.size(),
+                                                        negative, implied_decimals, out);
   }
-
-  const detail::RealExponent written = detail::scan_real_exponent(stop, end);
-  if (written.bad) return ScanStatus::bad_value;
-  std::int64_t exponent = written.value;
-  if (!digits.seen_point) exponent -= implied_decimals;
-  if (exponent > kMaxExponent || exponent < -kMaxExponent) return ScanStatus::bad_value;
-
-  char* kept = digits.kept;
-  if (kept == digits.first) {  // no digits, or only zeros
-    out = signed_bits(0, negative);
-    return ScanStatus::ok;
+  if (field.size() <= detail::kKeptDigits) {
+    return scan_long_number<detail::FieldReach::in_place>(lead_part.mantissa, end, negative, implied_decimals, out);
   }
-  std::int64_t scale = digits.scale;
-  if (digits.dropped_nonzero) {
-    *kept++ = '1';
-    --scale;
-  }
-  const std::int64_t power = scale + exponent;
-  const std::int64_t lead = power + (kept - digits.first) - 1;
-  if (lead > kLeadMaxFinite || lead < kLeadMinNonzero) {
-    if (lead > 0) {
-      raise_overflow();
-      out = signed_bits(kInfinityBits, negative);
-    } else {
-      raise_underflow();
-      out = signed_bits(0, negative);
-    }
-    return ScanStatus::ok;
-  }
-
-  *kept++ = 'e';
-  const char* const tail = write_power(kept, static_cast<int>(power));
-  float magnitude = 0.0f;
-  const auto [used, error] = std::from_chars(digits.first, tail, magnitude);
-  if (used != tail || (error != std::errc{} && error != std::errc::result_out_of_range)) {
-    std::abort();  // the text was built above: a refusal is a broken invariant
-  }
-  if (error == std::errc::result_out_of_range) {
-    // The value is left untouched: the result rounds to infinity or to zero.
-    const bool too_large = lead > 0;
-    if (too_large) {
-      raise_overflow();
-    } else {
-      raise_underflow();
-    }
-    out = signed_bits(too_large ? kInfinityBits : 0, negative);
-    return ScanStatus::ok;
-  }
-  if (magnitude < std::numeric_limits<float>::min()) raise_underflow();
-  out = negative ? -magnitude : magnitude;
-  return ScanStatus::ok;
+  return scan_long_number<detail::FieldReach::capped>(lead_part.mantissa, end, negative, implied_decimals, out);
 }
 
 }  // namespace textio
