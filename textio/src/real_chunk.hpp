@@ -33,51 +33,45 @@ inline void store_chunk(char* out, std::uint64_t word) {
   std::memcpy(out, &word, 8);
 }
 
-// How the mantissa scan reads a field: a field of at most kPaddedField
-// characters from a copy with zeros after it, where eight characters can be
-// loaded anywhere up to its end; a longer one in place, where a load near
-// the end takes the field's last eight characters instead. A field of at most
-// kKeptDigits characters cannot reach the cap on kept digits; a longer one
-// is watched for it (capped).
-enum class FieldReach { padded_copy, in_place, capped };
+// How the mantissa scan reads a field: one shorter than eight characters
+// is loaded once into a word (short_word) and its chunks are shifted out of
+// it; a longer one is read in place, where a load near the end takes the
+// field's last eight characters instead. A field of at most kKeptDigits
+// characters cannot reach the cap on kept digits; a longer one is watched
+// for it (capped). Nothing outside the field is read, and nothing is copied
+// before it is read: a load from bytes just stored would wait for them.
+enum class FieldReach { short_word, in_place, capped };
 
-inline constexpr std::size_t kPaddedField = 16;
+struct FieldText {
+  const char* begin;
+  const char* end;
+  std::uint64_t whole;  // short_word: the field as from load_chunk, zeros above
+};
 
-// Room for a field of kPaddedField characters and a load of eight at its end.
-inline constexpr std::size_t kPaddedSize = kPaddedField + 8;
-
-// Copies a field of 1 to kPaddedField characters to the start of padded
-// (kPaddedSize characters) and zeros the rest. A zero byte is no digit, so
-// digit runs stop at the field's end. Two overlapping moves of eight or of
-// four characters cover a field of 4 to 16; below four, its first, middle
-// and last characters.
-inline void copy_padded(char* padded, const char* field, std::size_t size) {
-  std::memset(padded, 0, kPaddedSize);
-  if (size >= 8) {
-    std::memcpy(padded, field, 8);
-    std::memcpy(padded + size - 8, field + size - 8, 8);
-  } else if (size >= 4) {
-    std::memcpy(padded, field, 4);
-    std::memcpy(padded + size - 4, field + size - 4, 4);
-  } else {
-    padded[0] = field[0];
-    padded[size / 2] = field[size / 2];
-    padded[size - 1] = field[size - 1];
+// A field of 1 to 7 characters as one word, zeros above: from two
+// overlapping halves (the same characters where they overlap), or below four
+// from its first, middle and last characters.
+inline std::uint64_t load_short_field(const char* p, std::size_t size) {
+  if (size >= 4) {
+    return load_word<std::uint32_t>(p) | std::uint64_t{load_word<std::uint32_t>(p + size - 4)} << (8 * (size - 4));
   }
+  const std::size_t middle = size / 2;
+  return std::uint64_t{static_cast<unsigned char>(p[0])} |
+         std::uint64_t{static_cast<unsigned char>(p[middle])} << (8 * middle) |
+         std::uint64_t{static_cast<unsigned char>(p[size - 1])} << (8 * (size - 1));
 }
 
-// The characters from p as from load_chunk, but at most the ones before end,
-// with zero bytes above them. With a padded copy that is a plain load; in
-// place (p before end, the field at least eight long) the word near the end
-// comes from the field's last eight characters.
+// The characters from p as from load_chunk, but only those before the
+// field's end, zeros above them; a zero byte is no digit, so a run of digits
+// stops at the end. In place, p must be before the end.
 template <FieldReach kReach>
-inline std::uint64_t next_chunk(const char* p, const char* end) {
-  if constexpr (kReach == FieldReach::padded_copy) {
-    return load_chunk(p);
+inline std::uint64_t next_chunk(const FieldText& field, const char* p) {
+  if constexpr (kReach == FieldReach::short_word) {
+    return field.whole >> (8 * (p - field.begin));
   } else {
-    const auto left = static_cast<std::size_t>(end - p);
+    const auto left = static_cast<std::size_t>(field.end - p);
     if (left >= 8) return load_chunk(p);
-    return load_chunk(end - 8) >> (8 * (8 - left));
+    return load_chunk(field.end - 8) >> (8 * (8 - left));
   }
 }
 

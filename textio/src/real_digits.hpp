@@ -83,12 +83,13 @@ struct DigitRun {
 // that is no digit or blank. Watching the cap, it stops as soon as kept
 // passes the last place where a whole chunk fits below the cap.
 template <FieldReach kReach>
-inline DigitRun copy_digit_run(const char* p, const char* end, char* kept, const char* last_whole_chunk) {
+inline DigitRun copy_digit_run(const FieldText& field, const char* p, char* kept, const char* last_whole_chunk) {
+  const char* const end = field.end;
   for (;;) {
-    // A padded copy needs no check here: at its end the chunk is all zeros.
-    if (kReach != FieldReach::padded_copy && p == end) break;
+    // A short field needs no check here: at its end the chunk is all zeros.
+    if (kReach != FieldReach::short_word && p == end) break;
     if (kReach == FieldReach::capped && kept > last_whole_chunk) break;
-    const std::uint64_t chunk = next_chunk<kReach>(p, end);
+    const std::uint64_t chunk = next_chunk<kReach>(field, p);
     const std::size_t digits = leading_digits(chunk);
     store_chunk(kept, chunk);
     kept += digits;
@@ -100,12 +101,14 @@ inline DigitRun copy_digit_run(const char* p, const char* end, char* kept, const
   return {p, kept};
 }
 
-// p is the mantissa's first character (before end); text has kCompactSize
-// characters. The digits before the point and those after it are two runs.
+// p is the mantissa's first character (before the field's end); text has
+// kCompactSize characters. The digits before the point and those after it
+// are two runs.
 template <FieldReach kReach>
-inline RealDigits scan_real_digits(const char* p, const char* end, char* text) {
+inline RealDigits scan_real_digits(const FieldText& field, const char* p, char* text) {
+  const char* const end = field.end;
   const char* const last_whole_chunk = text + (kKeptDigits - 8);
-  DigitRun run = copy_digit_run<kReach>(p, end, text, last_whole_chunk);
+  DigitRun run = copy_digit_run<kReach>(field, p, text, last_whole_chunk);
   if (kReach == FieldReach::capped && run.kept > last_whole_chunk) {
     return scan_capped(run.stop, end, text, run.kept, nullptr);
   }
@@ -113,7 +116,7 @@ inline RealDigits scan_real_digits(const char* p, const char* end, char* text) {
   std::int64_t scale = 0;
   if (seen_point) {
     char* const kept_at_point = run.kept;
-    run = copy_digit_run<kReach>(run.stop + 1, end, run.kept, last_whole_chunk);
+    run = copy_digit_run<kReach>(field, run.stop + 1, run.kept, last_whole_chunk);
     if (kReach == FieldReach::capped && run.kept > last_whole_chunk) {
       return scan_capped(run.stop, end, text, run.kept, kept_at_point);
     }

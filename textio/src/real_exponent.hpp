@@ -22,27 +22,35 @@ inline bool is_exponent_letter(char c) {
   return folded == 'e' || folded == 'd' || folded == 'q';
 }
 
+inline bool is_sign(char c) { return c == '+' || c == '-'; }
+
 // p is before end, at the character that ended the mantissa.
 inline RealExponent scan_real_exponent(const char* p, const char* end) {
-  const bool letter = is_exponent_letter(*p);
-  if (letter) {
-    ++p;
-    while (p != end && *p == ' ') ++p;
+  bool negative = false;
+  if (is_exponent_letter(*p)) {
+    // Blanks after the letter, then an optional sign; something must follow.
+    do {
+      if (++p == end) return {0, true};
+    } while (*p == ' ');
+    if (is_sign(*p)) {
+      negative = *p == '-';
+      if (++p == end) return {0, true};
+    }
+  } else if (is_sign(*p)) {
+    negative = *p == '-';
+    if (++p == end) return {0, true};
+  } else {
+    return {0, true};
   }
-  const bool sign = p != end && (*p == '+' || *p == '-');
-  if (!letter && !sign) return {0, true};
-  const bool negative = sign && *p == '-';
-  p += sign;
-  if (p == end) return {0, true};
   std::int64_t value = 0;
-  for (; p != end; ++p) {
+  do {
     const auto digit = static_cast<unsigned char>(*p - '0');
     if (digit <= 9) {
       if (value < kExponentCap) value = value * 10 + digit;
     } else if (*p != ' ') {
       return {0, true};
     }
-  }
+  } while (++p != end);
   return {negative ? -value : value, false};
 }
 

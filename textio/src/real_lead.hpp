@@ -6,7 +6,8 @@ namespace textio::detail {
 
 struct RealLead {
   const char* mantissa;  // first character after the blanks and the sign; the
-                         // field's end when it holds nothing else (it reads as +0)
+                         // field's end when it holds nothing else: it reads as +0,
+                         // whatever its sign
   bool negative;
 };
 
@@ -14,13 +15,11 @@ inline RealLead scan_real_lead(const char* p, const char* end) {
   // Most fields begin with their first digit.
   if (p != end && static_cast<unsigned char>(*p - '0') <= 9) return {p, false};
   while (p != end && *p == ' ') ++p;
-  if (p == end) return {p, false};
-  if (*p != '+' && *p != '-') return {p, false};
+  if (p == end || (*p != '+' && *p != '-')) return {p, false};
   const bool negative = *p == '-';
   ++p;
   while (p != end && *p == ' ') ++p;
-  // A sign followed only by blanks also reads as +0.
-  return {p, negative && p != end};
+  return {p, negative};
 }
 
 }  // namespace textio::detail

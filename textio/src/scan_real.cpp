@@ -117,12 +117,14 @@ char* write_power(char* out, std::int64_t power) {
   return ScanStatus::ok;
 }
 
-// The field after its leading blanks and sign, from mantissa (before end)
-// on, read as kReach tells.
+// The field after its leading blanks and sign, from mantissa (before the
+// end) on, read as kReach tells.
 template <detail::FieldReach kReach>
-ScanStatus scan_number(const char* mantissa, const char* end, bool negative, int implied_decimals, float& out) {
+ScanStatus scan_number(const detail::FieldText& field, const char* mantissa, bool negative, int implied_decimals,
+                       float& out) {
+  const char* const end = field.end;
   char text[detail::kCompactSize];
-  const detail::RealDigits digits = detail::scan_real_digits<kReach>(mantissa, end, text);
+  const detail::RealDigits digits = detail::scan_real_digits<kReach>(field, mantissa, text);
   if (digits.bad) return ScanStatus::bad_value;
   // stop is at the field's end or at a character that is no digit, blank or point.
   const char* const stop = digits.stop;
@@ -159,11 +161,10 @@ ScanStatus scan_number(const char* mantissa, const char* end, bool negative, int
   return ScanStatus::ok;
 }
 
-// Fields longer than a padded copy holds: rarer, so out of the common path.
-template <detail::FieldReach kReach>
-[[gnu::noinline]] ScanStatus scan_long_number(const char* mantissa, const char* end, bool negative,
+// Fields longer than kKeptDigits characters: rare, so out of the common path.
+[[gnu::noinline]] ScanStatus scan_long_number(const detail::FieldText& field, const char* mantissa, bool negative,
                                               int implied_decimals, float& out) {
-  return scan_number<kReach>(mantissa, end, negative, implied_decimals, out);
+  return scan_number<detail::FieldReach::capped>(field, mantissa, negative, implied_decimals, out);
 }
 
 }  // namespace
@@ -177,16 +178,15 @@ ScanStatus scan_real(std::string_view field, int implied_decimals, float& out) {
     return ScanStatus::ok;
   }
   const bool negative = lead_part.negative;
-  if (field.size() <= detail::kPaddedField) {
-    char padded[detail::kPaddedSize];
-    detail::copy_padded(padded, begin, field.size());
-    return scan_number<detail::FieldReach::padded_copy>(padded + (lead_part.mantissa - begin), padded + field.size(),
-                                                        negative, implied_decimals, out);
+  if (field.size() < 8) {
+    const detail::FieldText text{begin, end, detail::load_short_field(begin, field.size())};
+    return scan_number<detail::FieldReach::short_word>(text, lead_part.mantissa, negative, implied_decimals, out);
   }
+  const detail::FieldText text{begin, end, 0};
   if (field.size() <= detail::kKeptDigits) {
-    return scan_long_number<detail::FieldReach::in_place>(lead_part.mantissa, end, negative, implied_decimals, out);
+    return scan_number<detail::FieldReach::in_place>(text, lead_part.mantissa, negative, implied_decimals, out);
   }
-  return scan_long_number<detail::FieldReach::capped>(lead_part.mantissa, end, negative, implied_decimals, out);
+  return scan_long_number(text, lead_part.mantissa, negative, implied_decimals, out);
 }
 
 }  // namespace textio
