@@ -65,7 +65,7 @@ inline std::uint64_t load_short_field(const char* p, std::size_t size) {
 // field's end, zeros above them; a zero byte is no digit, so a run of digits
 // stops at the end. In place, p must be before the end.
 template <FieldReach kReach>
-inline std::uint64_t next_chunk(const FieldText& field, const char* p) {
+inline std::uint64_t next_chunk(FieldText field, const char* p) {
   if constexpr (kReach == FieldReach::short_word) {
     return field.whole >> (8 * (p - field.begin));
   } else {

@@ -83,7 +83,7 @@ struct DigitRun {
 // that is no digit or blank. Watching the cap, it stops as soon as kept
 // passes the last place where a whole chunk fits below the cap.
 template <FieldReach kReach>
-inline DigitRun copy_digit_run(const FieldText& field, const char* p, char* kept, const char* last_whole_chunk) {
+inline DigitRun copy_digit_run(FieldText field, const char* p, char* kept, const char* last_whole_chunk) {
   const char* const end = field.end;
   for (;;) {
     // A short field needs no check here: at its end the chunk is all zeros.
@@ -105,7 +105,7 @@ inline DigitRun copy_digit_run(const FieldText& field, const char* p, char* kept
 // kCompactSize characters. The digits before the point and those after it
 // are two runs.
 template <FieldReach kReach>
-inline RealDigits scan_real_digits(const FieldText& field, const char* p, char* text) {
+inline RealDigits scan_real_digits(FieldText field, const char* p, char* text) {
   const char* const end = field.end;
   const char* const last_whole_chunk = text + (kKeptDigits - 8);
   DigitRun run = copy_digit_run<kReach>(field, p, text, last_whole_chunk);

@@ -120,7 +120,7 @@ char* write_power(char* out, std::int64_t power) {
 // The field after its leading blanks and sign, from mantissa (before the
 // end) on, read as kReach tells.
 template <detail::FieldReach kReach>
-ScanStatus scan_number(const detail::FieldText& field, const char* mantissa, bool negative, int implied_decimals,
+ScanStatus scan_number(detail::FieldText field, const char* mantissa, bool negative, int implied_decimals,
                        float& out) {
   const char* const end = field.end;
   char text[detail::kCompactSize];
@@ -162,7 +162,7 @@ ScanStatus scan_number(const detail::FieldText& field, const char* mantissa, boo
 }
 
 // Fields longer than kKeptDigits characters: rare, so out of the common path.
-[[gnu::noinline]] ScanStatus scan_long_number(const detail::FieldText& field, const char* mantissa, bool negative,
+[[gnu::noinline]] ScanStatus scan_long_number(detail::FieldText field, const char* mantissa, bool negative,
                                               int implied_decimals, float& out) {
   return scan_number<detail::FieldReach::capped>(field, mantissa, negative, implied_decimals, out);
 }
