@@ -92,7 +92,7 @@ char* write_power(char* out, std::int64_t power) {
 
 // Everything that is no number: the words inf and nan, or a bad value.
 // Out of the common path.
-[[gnu::noinline]] ScanStatus scan_word(const char* mantissa, const char* stop, const char* end, bool negative,
+[[gnu::noinline, gnu::cold]] ScanStatus scan_word(const char* mantissa, const char* stop, const char* end, bool negative,
                                        float& out) {
   if (stop == mantissa && end - stop >= 3 && ((*stop | 0x20) == 'i' || (*stop | 0x20) == 'n')) {
     const detail::RealWord word = detail::scan_real_word(std::string_view(stop, static_cast<std::size_t>(end - stop)));
@@ -106,7 +106,7 @@ char* write_power(char* out, std::int64_t power) {
 // The decimal needs no conversion: its leading digit's exponent lead is
 // outside [kLeadMinNonzero, kLeadMaxFinite], or from_chars found it out of
 // range; it rounds to infinity or to zero.
-[[gnu::noinline]] ScanStatus out_of_range(std::int64_t lead, bool negative, float& out) {
+[[gnu::noinline, gnu::cold]] ScanStatus out_of_range(std::int64_t lead, bool negative, float& out) {
   if (lead > 0) {
     raise_overflow();
     out = signed_bits(kInfinityBits, negative);
@@ -162,7 +162,7 @@ ScanStatus scan_number(detail::FieldText field, const char* mantissa, bool negat
 }
 
 // Fields longer than kKeptDigits characters: rare, so out of the common path.
-[[gnu::noinline]] ScanStatus scan_long_number(detail::FieldText field, const char* mantissa, bool negative,
+[[gnu::noinline, gnu::cold]] ScanStatus scan_long_number(detail::FieldText field, const char* mantissa, bool negative,
                                               int implied_decimals, float& out) {
   return scan_number<detail::FieldReach::capped>(field, mantissa, negative, implied_decimals, out);
 }
