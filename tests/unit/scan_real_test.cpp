@@ -510,6 +510,42 @@ TEST(ScanReal, LongFieldsFollowTheSameRules) {
   expect_cases(cases);
 }
 
+// Runs of digits are copied eight at a time until the kept digits near their
+// cap; then the rest goes digit by digit. Leading zeros (which fill the copy
+// but are not kept), the point and the 120th kept digit land on each side of
+// that handover here. 1 + 2^-24 is the midpoint between 1 and the next float
+// up: ties go to even (1), any nonzero digit after it rounds up.
+TEST(ScanReal, RoundingHoldsWhereverTheDigitsReachTheCap) {
+  const std::string midpoint_digits = "1000000059604644775390625";
+  std::vector<RealCase> cases;
+  for (const std::size_t leading : {0u, 7u, 8u, 95u, 100u, 111u, 112u, 113u, 119u, 120u, 121u, 130u}) {
+    for (const std::size_t trailing : {0u, 86u, 87u, 88u, 94u, 95u, 96u, 103u}) {
+      const std::string zeros = std::string(leading, '0');
+      const std::string tail = std::string(trailing, '0');
+      // Point right after the leading 1.
+      const std::string whole = zeros + midpoint_digits.substr(0, 1) + "." + midpoint_digits.substr(1) + tail;
+      cases.push_back({whole, 0, ScanStatus::ok, 0x3F80'0000u});
+      cases.push_back({whole + "1", 0, ScanStatus::ok, 0x3F80'0001u});
+      // Point before the leading zeros: the exponent brings the 1 back.
+      const std::string power = "e" + std::to_string(leading + 1);
+      const std::string fraction = "0." + zeros + midpoint_digits + tail;
+      cases.push_back({fraction + power, 0, ScanStatus::ok, 0x3F80'0000u});
+      cases.push_back({fraction + "1" + power, 0, ScanStatus::ok, 0x3F80'0001u});
+      // Point after the last digit, and no point with implied decimals.
+      const std::string digits = zeros + midpoint_digits + tail;
+      const std::string scale = std::to_string(midpoint_digits.size() - 1 + trailing);
+      cases.push_back({digits + ".e-" + scale, 0, ScanStatus::ok, 0x3F80'0000u});
+      cases.push_back({digits + "1", static_cast<int>(midpoint_digits.size() + trailing), ScanStatus::ok,
+                       0x3F80'0001u});
+      // A blank just before the first significant digit.
+      const std::string longer_scale = std::to_string(midpoint_digits.size() + trailing);
+      cases.push_back({zeros + " " + midpoint_digits + tail + "1e-" + longer_scale, 0, ScanStatus::ok,
+                       0x3F80'0001u});
+    }
+  }
+  expect_cases(cases);
+}
+
 TEST(ScanReal, TenMillionDigitFieldsConvertWithoutAllocating) {
   constexpr std::size_t kDigits = 10'000'000;
   // 1/9 rounded to single precision: 2^27 / 9 = 14913080.89 rounds to
