@@ -38,8 +38,8 @@ inline void store_chunk(char* out, std::uint64_t word) {
 // it; a longer one is read in place, where a load near the end takes the
 // field's last eight characters instead. A field of at most kKeptDigits
 // characters cannot reach the cap on kept digits; a longer one is watched
-// for it (capped). Nothing outside the field is read, and nothing is copied
-// before it is read: a load from bytes just stored would wait for them.
+// for it (capped). Nothing outside the field is read, and the field is read
+// where it stands, not from a copy.
 enum class FieldReach { short_word, in_place, capped };
 
 struct FieldText {
