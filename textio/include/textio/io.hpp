@@ -105,13 +105,13 @@ inline void read_statement(std::string_view record, const LayoutAt& layout, std:
 template <typename... V>
 void write_layout(std::int32_t unit, const LayoutFor<std::type_identity_t<V>...>& layout, const V&... values) {
   const std::array<Value, sizeof...(V)> list{Value(values)...};
-  detail::write_statement(unit, layout, list, layout.matched_when_built);
+  detail::write_statement(unit, layout, list, layout.at.matched_when_built);
 }
 
 template <std::size_t N, typename... V>
 void write_layout(FixedText<N>& record, const LayoutFor<std::type_identity_t<V>...>& layout, const V&... values) {
   const std::array<Value, sizeof...(V)> list{Value(values)...};
-  detail::write_statement(record.span(), layout, list, layout.matched_when_built);
+  detail::write_statement(record.span(), layout, list, layout.at.matched_when_built);
 }
 
 // Read without an end-of-file handler: an end of input fails the run with
@@ -119,7 +119,7 @@ void write_layout(FixedText<N>& record, const LayoutFor<std::type_identity_t<V>.
 template <typename... D>
 void read_record(std::int32_t unit, const LayoutFor<std::type_identity_t<D>...>& layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
-  detail::read_statement(unit, layout, list, false, layout.matched_when_built);
+  detail::read_statement(unit, layout, list, false, layout.at.matched_when_built);
 }
 
 // Read with an end-of-file handler: an end of input returns end_of_file,
@@ -128,7 +128,7 @@ template <typename... D>
 [[nodiscard]] ReadStatus read_record_or_end(std::int32_t unit, const LayoutFor<std::type_identity_t<D>...>& layout,
                                             D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
-  return detail::read_statement(unit, layout, list, true, layout.matched_when_built);
+  return detail::read_statement(unit, layout, list, true, layout.at.matched_when_built);
 }
 
 // Read from an in-memory record: the FixedText up to its last non-blank
@@ -136,7 +136,7 @@ template <typename... D>
 template <std::size_t N, typename... D>
 void read_record(const FixedText<N>& record, const LayoutFor<std::type_identity_t<D>...>& layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
-  detail::read_statement(record.trimmed(), layout, list, DataOrigin{}, layout.matched_when_built);
+  detail::read_statement(record.trimmed(), layout, list, DataOrigin{}, layout.at.matched_when_built);
 }
 
 // The same, for a record taken from a file's line: a field that cannot be
@@ -145,7 +145,7 @@ template <std::size_t N, typename... D>
 void read_record(const FixedText<N>& record, const DataOrigin& origin,
                  const LayoutFor<std::type_identity_t<D>...>& layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
-  detail::read_statement(record.trimmed(), layout, list, origin, layout.matched_when_built);
+  detail::read_statement(record.trimmed(), layout, list, origin, layout.at.matched_when_built);
 }
 
 // Reads one whole record of any length (its line end not included) into

@@ -16,29 +16,29 @@ namespace textio {
 struct LayoutAt {
   Layout layout;
   Site site;
+  bool matched_when_built = false;  // set only by LayoutFor's literal form
 
   constexpr LayoutAt(const Layout& l, const char* file = __builtin_FILE(), int line = __builtin_LINE())
       : layout(l), site{file, line} {}
 };
 
-// A layout for values (or destinations) of the types V, in order. A literal
-// is parsed and matched to V when the program is built: a value of the wrong
-// kind, or one too many or too few, does not build. A literal at a call is
-// still built at each call, so a loop that writes many values keeps it in a
-// static constexpr LayoutFor (its place is then where that constant stands).
-// A layout parsed at run time is matched when its statement runs.
+// Holds its LayoutAt rather than deriving from it: clang 14 writes past, or
+// fails to build, a derived object made by a consteval constructor.
 template <typename... V>
-struct LayoutFor : LayoutAt {
-  bool matched_when_built = false;
+struct LayoutFor {
+  LayoutAt at;
 
   template <std::size_t N>
   consteval LayoutFor(const char (&source)[N], const char* file = __builtin_FILE(), int line = __builtin_LINE())
-      : LayoutAt(Layout(source), file, line), matched_when_built(true) {
+      : at(Layout(source), file, line) {
     constexpr std::array<ValueKind, sizeof...(V)> kinds{kind_of<V>()...};
-    require_match(match_values(layout, kinds.size(), [&kinds](std::size_t i) { return kinds[i]; }));
+    require_match(match_values(at.layout, kinds.size(), [&kinds](std::size_t i) { return kinds[i]; }));
+    at.matched_when_built = true;
   }
   constexpr LayoutFor(const Layout& l, const char* file = __builtin_FILE(), int line = __builtin_LINE())
-      : LayoutAt(l, file, line) {}
+      : at(l, file, line) {}
+
+  constexpr operator const LayoutAt&() const { return at; }
 };
 
 }  // namespace textio
