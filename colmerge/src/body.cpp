@@ -7,7 +7,7 @@ namespace colmerge {
 void run() {
   const Series series = start_up();
   const CollectedSeries collected = collect_series(series);
-  hand_off(series, collected.sums);
+  hand_off(series, collected);
 }
 
 }  // namespace colmerge

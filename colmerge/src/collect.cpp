@@ -99,10 +99,7 @@ CollectedSeries collect_series(const Series& series) {
     textio::open_unit(kSeriesUnit, file.name, textio::OpenStatus::old_file);
     if (first) textio::write_layout(kTableUnit, "('X Values >',a,$)", kTab);
     const FileValues values = read_series_file(sums, collected.x_row, first);
-    if (first) {
-      sums.columns = values.count;
-      textio::write_layout(kTableUnit, "('      Xmax',a,'      Ymax')", kTab);
-    }
+    if (first) textio::write_layout(kTableUnit, "('      Xmax',a,'      Ymax')", kTab);
     textio::close_unit(kSeriesUnit);
     write_file_row(file, values);
     sums.xmax_sum += values.xmax;

@@ -17,38 +17,40 @@ using textio::kConsoleOut;
 constexpr std::size_t kCommandLength = 3 + kShellNameLength + 1 + kShellNameLength;
 using Command = textio::FixedText<kCommandLength>;
 
-// The cells of one summary row: the first file's value columns, then Xmax,
+// The cells of one summary row: the value columns of the X row, then Xmax,
 // then Ymax, each showing the statistic `shown` of its column over
 // file_count files.
-void write_summary_cells(const ColumnSums& sums, std::int32_t file_count, float ColumnStats::*shown) {
+void write_summary_cells(const CollectedSeries& collected, std::int32_t file_count, float ColumnStats::*shown) {
+  const ColumnSums& sums = collected.sums;
   auto cell = [&](float sum, float squares) {
     const ColumnStats stats = column_stats(sum, squares, file_count);
     textio::write_layout(kTableUnit, "(g14.4,a,$)", stats.*shown, kTab);
   };
-  for (std::size_t p = 0; p < static_cast<std::size_t>(sums.columns); ++p) cell(sums.sum[p], sums.squares[p]);
+  const auto columns = static_cast<std::size_t>(collected.x_row.count);
+  for (std::size_t p = 0; p < columns; ++p) cell(sums.sum[p], sums.squares[p]);
   cell(sums.xmax_sum, sums.xmax_squares);
   cell(sums.ymax_sum, sums.ymax_squares);
 }
 
-void write_summary_rows(const ColumnSums& sums, std::int32_t file_count) {
+void write_summary_rows(const CollectedSeries& collected, std::int32_t file_count) {
   textio::write_layout(kTableUnit, "('Average   ',a,$)", kTab);
-  write_summary_cells(sums, file_count, &ColumnStats::mean);
+  write_summary_cells(collected, file_count, &ColumnStats::mean);
   textio::write_layout(kTableUnit, "(/,'Std Dev   ',a,$)", kTab);
-  write_summary_cells(sums, file_count, &ColumnStats::sd);
+  write_summary_cells(collected, file_count, &ColumnStats::sd);
   textio::write_layout(kTableUnit, "(/,'CV %      ',a,$)", kTab);
-  write_summary_cells(sums, file_count, &ColumnStats::cv);
+  write_summary_cells(collected, file_count, &ColumnStats::cv);
   // Ends the CV row right after its last tab: the blank has nothing after it.
   textio::write_layout(kTableUnit, "(1x)");
 }
 
 }  // namespace
 
-void hand_off(const Series& series, const ColumnSums& sums) {
+void hand_off(const Series& series, const CollectedSeries& collected) {
   textio::write_layout(kConsoleOut, "(/,'Output file is ',a,/)", series.table_name);
   textio::write_layout(kConsoleOut,
                        "('The txt file is for Excel(R) and ',                       "
                        "'the csv file is for Open Office',/)");
-  write_summary_rows(sums, series.file_count);
+  write_summary_rows(collected, series.file_count);
   textio::close_unit(kTableUnit);
 
   // The names go to the shell quoted and whole, however long.

@@ -42,7 +42,6 @@ struct SeriesFile {
 
 // Per table column, the running sums over the series files read so far.
 struct ColumnSums {
-  std::int32_t columns = 0;  // values of the first file: the summary rows' value columns
   std::array<float, kMaxValues> sum{};
   std::array<float, kMaxValues> squares{};
   // Each file's Xmax and Ymax have sums of their own, whatever its count.
@@ -52,7 +51,8 @@ struct ColumnSums {
   float ymax_squares = 0.0F;
 };
 
-// The table's X row: the first file's X values.
+// The table's X row: the first file's X values; its count is the number of
+// value columns of the summary rows.
 struct XRow {
   std::int32_t count = 0;
   std::array<float, kMaxValues> x{};
@@ -72,6 +72,6 @@ SeriesFile name_series_file(const Series& series, std::int32_t number);
 // Reads every series file and writes the X row and one row per file.
 CollectedSeries collect_series(const Series& series);
 // The summary rows, the table closed, copied and listed, and the editor.
-void hand_off(const Series& series, const ColumnSums& sums);
+void hand_off(const Series& series, const CollectedSeries& collected);
 
 }  // namespace colmerge

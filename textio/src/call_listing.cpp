@@ -21,6 +21,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base_name.hpp"
 #include "call_frames.hpp"
 #include "fixed_line.hpp"
 #include "loaded_modules.hpp"
@@ -51,11 +52,6 @@ Dwfl* open_process() {
     return nullptr;
   }
   return dwfl;
-}
-
-std::string_view base_name(const char* path) {
-  const char* slash = std::strrchr(path, '/');
-  return slash != nullptr ? slash + 1 : path;
 }
 
 // The C library's start-up code linked into the program.
@@ -181,9 +177,7 @@ class Listing {
   // A new line, numbered; the caller adds the function.
   FixedLine& start() {
     line_ = FixedLine{};
-    line_.add("#");
-    line_.add_decimal(static_cast<std::uint64_t>(listed_++));
-    line_.add("  ");
+    line_.add_frame_number(listed_++);
     return line_;
   }
 

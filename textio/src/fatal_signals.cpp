@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 #include "call_frames.hpp"
@@ -46,39 +45,27 @@ constexpr Reported kReported[] = {
   for (int i = first; i < depth; ++i) {
     const auto address = reinterpret_cast<std::uintptr_t>(frames[i]);
     FixedLine line;
-    line.add("#");
-    line.add_decimal(static_cast<std::uint64_t>(i - first));
-    line.add("  ");
+    line.add_frame_number(i - first);
     add_module_spot(line, locate_in_modules(address), address);
     write_stderr(line.finished());
   }
 }
 
-void put(const char* text) { write_stderr(std::string_view(text, std::strlen(text))); }
-
 void report_signal(int number) {
-  const char* text = nullptr;
+  FixedLine head;
+  head.add("\nProgram received signal ");
+  const Reported* reported = nullptr;
   for (const Reported& r : kReported) {
-    if (r.number == number) text = r.text;
+    if (r.number == number) reported = &r;
   }
-  put("\nProgram received signal ");
-  if (text != nullptr) {
-    put(text);
+  if (reported != nullptr) {
+    head.add(reported->text);
   } else {
-    char digits[16];
-    int n = 0;
-    unsigned v = static_cast<unsigned>(number);
-    do {
-      digits[n++] = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v != 0 && n < 15);
-    char out[17];
-    for (int i = 0; i < n; ++i) out[i] = digits[n - 1 - i];
-    out[n] = '.';
-    out[n + 1] = '\0';
-    put(out);
+    head.add_decimal(static_cast<unsigned>(number));
+    head.add(".");
   }
-  put("\n\nBacktrace for this error:\n");
+  write_stderr(head.finished());
+  write_stderr("\nBacktrace for this error:\n");
   write_frames();
 }
 

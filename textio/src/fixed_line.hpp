@@ -37,6 +37,12 @@ class FixedLine {
     add("0x");
     while (n > 0) add(std::string_view(&digits[--n], 1));
   }
+  // "#n  ", which starts every line of a call listing.
+  void add_frame_number(int n) {
+    add("#");
+    add_decimal(static_cast<std::uint64_t>(n));
+    add("  ");
+  }
   // The line with its line feed.
   std::string_view finished() {
     data_[size_] = '\n';

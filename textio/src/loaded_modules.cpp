@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
+
+#include "base_name.hpp"
 
 namespace textio::detail {
 namespace {
@@ -24,12 +27,10 @@ Module modules[kMostModules];
 int module_count = 0;
 bool recorded = false;
 
-void copy_base_name(const char* path, std::size_t length, char (&out)[64]) {
-  std::size_t start = length;
-  while (start > 0 && path[start - 1] != '/') --start;
-  std::size_t n = length - start;
-  if (n > sizeof out - 1) n = sizeof out - 1;
-  std::memcpy(out, path + start, n);
+void copy_base_name(std::string_view path, char (&out)[64]) {
+  const std::string_view name = base_name(path);
+  const std::size_t n = name.size() < sizeof out - 1 ? name.size() : sizeof out - 1;
+  std::memcpy(out, name.data(), n);
   out[n] = '\0';
 }
 
@@ -41,7 +42,7 @@ void program_name(char (&out)[64]) {
     std::strcpy(out, "??");
     return;
   }
-  copy_base_name(path, static_cast<std::size_t>(n), out);
+  copy_base_name(std::string_view(path, static_cast<std::size_t>(n)), out);
 }
 
 int add_module(dl_phdr_info* info, std::size_t, void*) {
@@ -65,7 +66,7 @@ int add_module(dl_phdr_info* info, std::size_t, void*) {
   } else if (name == nullptr || name[0] == '\0') {
     return 0;
   } else {
-    copy_base_name(name, std::strlen(name), m.name);
+    copy_base_name(name, m.name);
   }
   ++module_count;
   return 0;

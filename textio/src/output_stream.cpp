@@ -65,6 +65,12 @@ char* buffer_room(Unit& unit, std::size_t size) {
   return unit.out_buffer.get() + unit.out_held;
 }
 
+// Whether a piece of size bytes joins what the stream buffer holds: it must
+// fit, and a piece longer than the flush mark never starts an empty buffer.
+bool joins_buffer(const Unit& unit, std::size_t size) {
+  return unit.out_used == 0 ? size <= kFlushMark : unit.out_used + size <= kStreamBuffer;
+}
+
 void into_buffer(Unit& unit, const char* data, std::size_t size) {
   std::memcpy(buffer_room(unit, size), data, size);
   unit.out_held += size;
@@ -85,8 +91,7 @@ void hand_to_stream(Unit& unit, std::string_view piece) {
     return;
   }
   if (!unit.out_buffer) start_output(unit);
-  bool fits = unit.out_used + piece.size() <= kStreamBuffer;
-  if (fits && !(unit.out_used == 0 && piece.size() > kFlushMark)) {
+  if (joins_buffer(unit, piece.size())) {
     into_buffer(unit, piece.data(), piece.size());
     return;
   }
@@ -100,8 +105,7 @@ void hand_to_stream(Unit& unit, std::string_view piece) {
 
 void hand_record_to_stream(Unit& unit, std::string_view text) {
   const std::size_t size = text.size() + 1;
-  const bool into_buffer = unit.out_used == 0 ? size <= kFlushMark : unit.out_used + size <= kStreamBuffer;
-  if (unit.regular && into_buffer) {
+  if (unit.regular && joins_buffer(unit, size)) {
     if (!unit.out_buffer) start_output(unit);
     char* at = buffer_room(unit, size);
     if (!text.empty()) std::memcpy(at, text.data(), text.size());

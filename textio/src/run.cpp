@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "base_name.hpp"
 #include "textio/harness.hpp"
 #include "textio/units.hpp"
 #include "unit.hpp"
@@ -65,11 +66,6 @@ void out_of_memory() {
   state.ending_status = 1;
   close_all_units();
   std::exit(state.ending_status);
-}
-
-const char* base_name(const char* path) {
-  const char* slash = std::strrchr(path, '/');
-  return slash != nullptr ? slash + 1 : path;
 }
 
 // The locus line, the labelled message and the call listing, on descriptor 2.

@@ -127,11 +127,10 @@ void append_field(Sink& sink, const Item& item, const Value& value) {
   }
 }
 
-// A layout of one A item without a width, given a text: the text is the
-// record, handed on as it stands.
-bool whole_text_record(const Layout& layout, std::span<const Value> values) {
-  return layout.size() == 1 && layout[0].kind == ItemKind::text && !layout[0].has_width && !values.empty() &&
-         values[0].kind == Value::Kind::text;
+// A layout of one A item without a width: its text, matched to the layout,
+// is the record, handed on as it stands.
+bool whole_text_record(const Layout& layout) {
+  return layout.size() == 1 && layout[0].kind == ItemKind::text && !layout[0].has_width;
 }
 
 template <typename Sink>
@@ -174,7 +173,7 @@ void detail::write_statement(std::int32_t number, const LayoutAt& at, std::span<
   using namespace detail;
   Unit& unit = connected_unit(number, StatementAccess::write, at.site);
   if (!values_matched && !values_match(at.layout, values)) layout_mismatch(at, &unit);
-  if (whole_text_record(at.layout, values)) {
+  if (whole_text_record(at.layout)) {
     hand_record_to_stream(unit, values[0].text_value);
   } else {
     UnitSink sink(unit);
