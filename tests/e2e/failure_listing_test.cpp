@@ -14,6 +14,7 @@
 
 #include "address_sanitizer.hpp"
 #include "call_listing.hpp"
+#include "linux_only.hpp"
 #include "process.hpp"
 #include "script_run.hpp"
 
@@ -74,6 +75,7 @@ TEST(FailureListing, EndOfFileInTheDriverListsItsOwnFunctions) {
 }
 
 TEST(FailureListing, ExhaustedMemoryListsWithoutAllocating) {
+  SKIP_UNLESS_LINUX("/proc and an enforced address-space limit");
   if (testsupport::kAddressSanitizer) GTEST_SKIP() << "the sanitizer's allocator aborts instead of failing";
   TempDir dir;
   const RunResult r = testsupport::run_script(dir.path(), {"exhaust"});
