@@ -22,6 +22,28 @@ inline constexpr std::int32_t kTableUnit = 11;   // the table, from start-up to 
 using Tab = textio::FixedText<1>;
 inline constexpr Tab kTab{"\t"};  // follows every cell but the last of a line
 
+// The layout of a table cell, a value and the tab after it; the line stays
+// open for the next cell. Each write names it, so that the statement's own
+// place is the locus of a failure.
+inline constexpr char kCellLayout[] = "(g14.4,a,$)";
+
+// A series file with more than kMaxValues lines stops the run with this
+// message, which names the limit in figures.
+inline constexpr char kTooManyValuesLayout[] = "('TOO Many data per file (Max = 250)')";
+
+// Whether text holds "(Max = " followed by the figures of limit and ")".
+consteval bool names_limit(std::string_view text, std::int32_t limit) {
+  constexpr std::string_view kLead = "(Max = ";
+  const std::size_t at = text.find(kLead);
+  if (at == std::string_view::npos) return false;
+  std::int32_t named = 0;
+  std::size_t p = at + kLead.size();
+  if (p == text.size() || text[p] < '0' || text[p] > '9') return false;
+  for (; p < text.size() && text[p] >= '0' && text[p] <= '9'; ++p) named = named * 10 + (text[p] - '0');
+  return p < text.size() && text[p] == ')' && named == limit;
+}
+static_assert(names_limit(kTooManyValuesLayout, kMaxValues), "the message must name kMaxValues");
+
 // What start-up settles.
 struct Series {
   Name first_name;  // as given: the first argument or the reply to the prompt
