@@ -32,15 +32,23 @@ inline constexpr char kCellLayout[] = "(g14.4,a,$)";
 inline constexpr char kTooManyValuesLayout[] = "('TOO Many data per file (Max = 250)')";
 
 // Whether text holds "(Max = " followed by the figures of limit and ")".
-consteval bool names_limit(std::string_view text, std::int32_t limit) {
-  constexpr std::string_view kLead = "(Max = ";
-  const std::size_t at = text.find(kLead);
-  if (at == std::string_view::npos) return false;
-  std::int32_t named = 0;
-  std::size_t p = at + kLead.size();
-  if (p == text.size() || text[p] < '0' || text[p] > '9') return false;
-  for (; p < text.size() && text[p] >= '0' && text[p] <= '9'; ++p) named = named * 10 + (text[p] - '0');
-  return p < text.size() && text[p] == ')' && named == limit;
+// Reads the text by index alone: a sanitizer build cannot compare its
+// address at compile time.
+template <std::size_t N>
+consteval bool names_limit(const char (&text)[N], std::int32_t limit) {
+  constexpr char kLead[] = "(Max = ";
+  constexpr std::size_t kLeadLength = sizeof kLead - 1;
+  for (std::size_t at = 0; at + kLeadLength < N; ++at) {
+    std::size_t p = 0;
+    while (p < kLeadLength && text[at + p] == kLead[p]) ++p;
+    if (p < kLeadLength) continue;
+    p += at;
+    std::int32_t named = 0;
+    const std::size_t first_digit = p;
+    for (; text[p] >= '0' && text[p] <= '9'; ++p) named = named * 10 + (text[p] - '0');
+    return p > first_digit && text[p] == ')' && named == limit;
+  }
+  return false;
 }
 static_assert(names_limit(kTooManyValuesLayout, kMaxValues), "the message must name kMaxValues");
 
