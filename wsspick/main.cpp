@@ -6,5 +6,5 @@
 
 int main(int argc, char** argv) {
   if (const auto status = wsspick::answer_info_request(argc, argv)) return *status;
-  return textio::run_program(argc, argv, wsspick::run);
+  textio::run_program(argc, argv, wsspick::run);
 }

@@ -6,5 +6,5 @@
 
 int main(int argc, char** argv) {
   if (const auto status = colmerge::answer_info_request(argc, argv)) return *status;
-  return textio::run_program(argc, argv, colmerge::run);
+  textio::run_program(argc, argv, colmerge::run);
 }

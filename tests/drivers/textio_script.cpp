@@ -244,5 +244,5 @@ void body() {
 int main(int argc, char** argv) {
   g_argc = argc;
   g_argv = argv;
-  return textio::run_program(argc, argv, body);
+  textio::run_program(argc, argv, body);
 }

@@ -3,6 +3,7 @@
 // buffer with the 4096-byte rules, a pipe at once.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <cstdint>
 #include <string>
@@ -120,6 +121,56 @@ TEST(Stream, ManyRecordsAreInTheFileAtAConsoleRead) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(testsupport::read_file(out), lines(333, 1000, 'a') + lines(100, 1000, 'b') + lines(2, 1000, 'd'));
   EXPECT_EQ(testsupport::read_file(other), lines(4, 1000, 'c'));
+}
+
+// Output to a file shared with no other connection gathers, up to 32 files
+// at once; the 33rd keeps the plain rules. Seen at a console read, every file
+// holds what the 8192-byte buffer rules have written out. A run killed
+// between two such points shows the difference: a gathering file lacks what
+// became due after the last one, the 33rd holds everything written out.
+TEST(Stream, FilesPastTheLastGatheringSlotKeepThePlainRules) {
+  constexpr int kFirst = 10;
+  constexpr int kFiles = 33;
+  TempDir dir;
+  std::vector<std::string> ops;
+  for (int u = kFirst; u < kFirst + kFiles; ++u) {
+    ops.insert(ops.end(), {"open", std::to_string(u), "f" + std::to_string(u) + ".txt", "unknown"});
+  }
+  // Records of 1000 bytes to every file, in unit order: the first 32 take
+  // the gathering slots.
+  auto to_every_file = [&](int count, char c) {
+    std::vector<std::string> all;
+    for (int u = kFirst; u < kFirst + kFiles; ++u) {
+      const auto r = records(std::to_string(u), count, 1000, c);
+      all.insert(all.end(), r.begin(), r.end());
+    }
+    return all;
+  };
+  const std::vector<Step> steps = {
+      {to_every_file(4, 'a'), 0},     // 4000 bytes stay in every buffer
+      {to_every_file(1, 'a'), 5000},  // the record that passes 4096
+  };
+  const auto stepped = script(steps);
+  ops.insert(ops.end(), stepped.begin(), stepped.end());
+  const auto more = to_every_file(5, 'b');  // written out at the fifth record end, then the kill
+  ops.insert(ops.end(), more.begin(), more.end());
+  ops.insert(ops.end(), {"signal", std::to_string(SIGKILL)});
+
+  InteractiveProcess process(DRIVER_textio_script, ops, dir.path(), dir / "stdout.txt");
+  auto file = [&](int u) { return dir / ("f" + std::to_string(u) + ".txt"); };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    ASSERT_TRUE(process.wait_for_err("waiting " + std::to_string(i))) << "step " << i;
+    for (int u = kFirst; u < kFirst + kFiles; ++u) {
+      EXPECT_EQ(std::filesystem::file_size(file(u)), steps[i].size) << "unit " << u << ", step " << i;
+    }
+    process.send("\n");
+  }
+  const auto r = process.finish();
+  EXPECT_EQ(r.term_signal, SIGKILL) << r.err;
+  for (int u = kFirst; u < kFirst + kFiles - 1; ++u) {
+    EXPECT_EQ(testsupport::read_file(file(u)), lines(5, 1000, 'a')) << "unit " << u;
+  }
+  EXPECT_EQ(testsupport::read_file(file(kFirst + kFiles - 1)), lines(5, 1000, 'a') + lines(5, 1000, 'b'));
 }
 
 // A shell command sees every byte written before it, in every file.

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "textio/units.hpp"
@@ -17,17 +16,20 @@ std::string path_of(std::string_view name) { return std::string(system_path(name
 
 bool same_identity(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Output to a regular file may gather unless another connection shares the
-// file: a unit on it (which then stops gathering) or a standard descriptor.
-bool may_gather(const struct stat& st) {
+// Whether a file unit is connected to the file.
+bool connected_to(const detail::Unit& unit, const struct stat& st) {
+  return unit.kind == detail::UnitKind::file && unit.device == st.st_dev && unit.inode == st.st_ino;
+}
+
+// Whether another connection shares the file: a unit on it or a standard
+// descriptor.
+bool shared_file(const struct stat& st) {
   using namespace detail;
-  bool shared = is_standard_file(st.st_dev, st.st_ino);
+  if (is_standard_file(st.st_dev, st.st_ino)) return true;
   for (const auto& unit : all_units()) {
-    if (unit->kind != UnitKind::file || unit->device != st.st_dev || unit->inode != st.st_ino) continue;
-    shared = true;
-    stop_gathering(*unit);
+    if (connected_to(*unit, st)) return true;
   }
-  return !shared;
+  return false;
 }
 
 // Whether the file open on fd is the one path names.
@@ -56,7 +58,7 @@ bool same_file(std::string_view a, std::string_view b) {
 void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Site site) {
   using namespace detail;
   run_state().statement = site;
-  write_all_due();
+  write_out_due();
   std::string path = path_of(name);
   if (Unit* current = find_unit(number)) {
     if (current->fd >= 0 && same_file(current->fd, path)) return;
@@ -76,10 +78,7 @@ void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Si
   }
   if (fd < 0) {
     const int refusal = errno;  // the last attempt's, before anything can change it
-    std::string message = "Cannot open file '" + path + "': " + std::strerror(refusal);
-    Unit stand_in;
-    stand_in.number = number;
-    fail_run(message, number > 0 ? &stand_in : nullptr, site);
+    fail_run(cannot_message("open", path, refusal), number, site);  // the number is free again here
   }
 
   struct stat st {};
@@ -94,7 +93,15 @@ void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Si
   unit.end = (unit.regular && st.st_size > 0) ? EndState::before_end : EndState::at_end;
   unit.device = st.st_dev;
   unit.inode = st.st_ino;
-  unit.may_gather = unit.regular && may_gather(st);
+  // Output to a regular file may gather unless another connection shares
+  // the file; a unit already on it then goes on under the plain stream rules.
+  const bool shared = shared_file(st);
+  if (shared) {
+    for (const auto& other : all_units()) {
+      if (connected_to(*other, st)) stop_gathering(*other);
+    }
+  }
+  unit.may_gather = unit.regular && !shared;
   add_unit(std::move(unit));
 }
 

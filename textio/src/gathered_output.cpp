@@ -46,19 +46,10 @@ class SignalsHeld {
 // failure's errno, or 0. After a failure the due bytes count as written.
 int write_slot(Gathering& g) {
   const std::size_t due = g.due.load(std::memory_order_acquire);
-  std::size_t written = g.written.load(std::memory_order_relaxed);
-  while (written < due) {
-    ssize_t n = ::write(g.fd, g.bytes + written, due - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      g.written.store(due, std::memory_order_relaxed);
-      return error;
-    }
-    written += static_cast<std::size_t>(n);
-    g.written.store(written, std::memory_order_relaxed);
-  }
-  return 0;
+  const std::size_t written = g.written.load(std::memory_order_relaxed);
+  const int error = write_fully(g.fd, g.bytes + written, due - written);
+  g.written.store(due, std::memory_order_relaxed);
+  return error;
 }
 
 }  // namespace
@@ -69,16 +60,16 @@ void start_output(Unit& unit) {
     while (slot < kSlots && in_use[slot].load(std::memory_order_relaxed)) ++slot;
   }
   if (!unit.may_gather || slot == kSlots) {
-    unit.out_capacity = kStreamBuffer;
-    unit.out_buffer = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
+    unit.out.capacity = kStreamBuffer;
+    unit.out.bytes = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
     return;
   }
-  unit.out_capacity = kGathered + kStreamBuffer;
-  unit.out_buffer = std::make_unique_for_overwrite<char[]>(unit.out_capacity);
+  unit.out.capacity = kGathered + kStreamBuffer;
+  unit.out.bytes = std::make_unique_for_overwrite<char[]>(unit.out.capacity);
   Gathering& g = slots[slot];
   g.unit = &unit;
   g.fd = unit.fd;
-  g.bytes = unit.out_buffer.get();
+  g.bytes = unit.out.bytes.get();
   g.due.store(0, std::memory_order_relaxed);
   g.written.store(0, std::memory_order_relaxed);
   g.failure.store(0, std::memory_order_relaxed);
@@ -97,18 +88,18 @@ void write_due(Unit& unit) {
     SignalsHeld held;
     error = write_slot(*g);
     if (error == 0) error = g->failure.exchange(0, std::memory_order_relaxed);
-    if (error != 0) unit.out_used = 0;  // after a failure nothing more of it is written
-    const std::size_t due = error != 0 ? unit.out_held : g->due.load(std::memory_order_relaxed);
-    const std::size_t keep = unit.out_held - due;
-    if (keep > 0) std::memmove(unit.out_buffer.get(), unit.out_buffer.get() + due, keep);
-    unit.out_held = keep;
+    if (error != 0) unit.out.used = 0;  // after a failure nothing more of it is written
+    const std::size_t due = error != 0 ? unit.out.held : g->due.load(std::memory_order_relaxed);
+    const std::size_t keep = unit.out.held - due;
+    if (keep > 0) std::memmove(unit.out.bytes.get(), unit.out.bytes.get() + due, keep);
+    unit.out.held = keep;
     g->due.store(0, std::memory_order_relaxed);
     g->written.store(0, std::memory_order_relaxed);
   }
-  if (error != 0) io_failure(unit, error, "write to");
+  if (error != 0) io_failure(unit, error, StatementAccess::write);
 }
 
-void write_all_due() {
+void write_out_due() {
   if (gathering_units == 0) return;
   for (auto& unit : all_units()) write_due(*unit);
 }
@@ -141,9 +132,9 @@ void stop_gathering(Unit& unit) {
   // What remains is the stream buffer's content: it moves to a buffer of
   // the plain rules' size.
   auto plain = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
-  if (unit.out_held > 0) std::memcpy(plain.get(), unit.out_buffer.get(), unit.out_held);
-  unit.out_buffer = std::move(plain);
-  unit.out_capacity = kStreamBuffer;
+  if (unit.out.held > 0) std::memcpy(plain.get(), unit.out.bytes.get(), unit.out.held);
+  unit.out.bytes = std::move(plain);
+  unit.out.capacity = kStreamBuffer;
 }
 
 }  // namespace textio::detail

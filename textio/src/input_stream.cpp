@@ -29,8 +29,7 @@ bool refill(Unit& unit, const Site& site) {
       return false;
     }
     if (errno == EINTR) continue;
-    std::string message = "Cannot read from file '" + unit.name + "': " + std::strerror(errno);
-    fail_run(message, &unit, site);
+    io_failure(unit, errno, StatementAccess::read, site);
   }
 }
 

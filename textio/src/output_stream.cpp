@@ -10,48 +10,32 @@
 namespace textio::detail {
 namespace {
 
-// Writes all of data, retrying interrupted and partial writes.
-bool write_all(int fd, const char* data, std::size_t size, int& error) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 void write_through(Unit& unit, const char* data, std::size_t size) {
-  int error = 0;
-  if (!write_all(unit.fd, data, size, error)) io_failure(unit, error, "write to");
+  if (const int error = write_fully(unit.fd, data, size)) io_failure(unit, error, StatementAccess::write);
 }
 
 // The stream rule writes out the buffer: now, or when gathering, its bytes
 // become due.
 void buffer_out(Unit& unit) {
-  if (unit.out_used == 0) return;
-  unit.out_used = 0;  // gone either way: a failure is reported, not retried
+  if (unit.out.used == 0) return;
+  unit.out.used = 0;  // gone either way: a failure is reported, not retried
   if (unit.gathering != nullptr) {
-    unit.gathering->due.store(unit.out_held, std::memory_order_release);
+    unit.gathering->due.store(unit.out.held, std::memory_order_release);
     return;
   }
-  const std::size_t held = unit.out_held;
-  unit.out_held = 0;
-  write_through(unit, unit.out_buffer.get(), held);
+  const std::size_t held = unit.out.held;
+  unit.out.held = 0;
+  write_through(unit, unit.out.bytes.get(), held);
 }
 
 // The stream rule gives a piece straight to the system (the buffer is empty).
 void straight_out(Unit& unit, std::string_view piece) {
   if (unit.gathering != nullptr) {
-    if (unit.out_held + piece.size() > unit.out_capacity) write_due(unit);
-    if (unit.out_held + piece.size() <= unit.out_capacity) {
-      std::memcpy(unit.out_buffer.get() + unit.out_held, piece.data(), piece.size());
-      unit.out_held += piece.size();
-      unit.gathering->due.store(unit.out_held, std::memory_order_release);
+    if (unit.out.held + piece.size() > unit.out.capacity) write_due(unit);
+    if (unit.out.held + piece.size() <= unit.out.capacity) {
+      std::memcpy(unit.out.bytes.get() + unit.out.held, piece.data(), piece.size());
+      unit.out.held += piece.size();
+      unit.gathering->due.store(unit.out.held, std::memory_order_release);
       return;
     }
   }
@@ -61,20 +45,20 @@ void straight_out(Unit& unit, std::string_view piece) {
 // Room for size more bytes behind what the buffer holds; the stream rule
 // has found that they fit in the stream buffer.
 char* buffer_room(Unit& unit, std::size_t size) {
-  if (unit.out_held + size > unit.out_capacity) write_due(unit);
-  return unit.out_buffer.get() + unit.out_held;
+  if (unit.out.held + size > unit.out.capacity) write_due(unit);
+  return unit.out.bytes.get() + unit.out.held;
 }
 
 // Whether a piece of size bytes joins what the stream buffer holds: it must
 // fit, and a piece longer than the flush mark never starts an empty buffer.
 bool joins_buffer(const Unit& unit, std::size_t size) {
-  return unit.out_used == 0 ? size <= kFlushMark : unit.out_used + size <= kStreamBuffer;
+  return unit.out.used == 0 ? size <= kFlushMark : unit.out.used + size <= kStreamBuffer;
 }
 
 void into_buffer(Unit& unit, const char* data, std::size_t size) {
   std::memcpy(buffer_room(unit, size), data, size);
-  unit.out_held += size;
-  unit.out_used += size;
+  unit.out.held += size;
+  unit.out.used += size;
 }
 
 }  // namespace
@@ -90,7 +74,7 @@ void hand_to_stream(Unit& unit, std::string_view piece) {
     write_through(unit, piece.data(), piece.size());
     return;
   }
-  if (!unit.out_buffer) start_output(unit);
+  if (!unit.out.bytes) start_output(unit);
   if (joins_buffer(unit, piece.size())) {
     into_buffer(unit, piece.data(), piece.size());
     return;
@@ -106,12 +90,12 @@ void hand_to_stream(Unit& unit, std::string_view piece) {
 void hand_record_to_stream(Unit& unit, std::string_view text) {
   const std::size_t size = text.size() + 1;
   if (unit.regular && joins_buffer(unit, size)) {
-    if (!unit.out_buffer) start_output(unit);
+    if (!unit.out.bytes) start_output(unit);
     char* at = buffer_room(unit, size);
     if (!text.empty()) std::memcpy(at, text.data(), text.size());
     at[text.size()] = '\n';
-    unit.out_held += size;
-    unit.out_used += size;
+    unit.out.held += size;
+    unit.out.used += size;
   } else {
     unit.record.assign(text);
     unit.record.push_back('\n');
@@ -122,11 +106,11 @@ void hand_record_to_stream(Unit& unit, std::string_view text) {
 }
 
 void end_of_record(Unit& unit) {
-  if (unit.regular && unit.out_used >= kFlushMark) buffer_out(unit);
+  if (unit.regular && unit.out.used >= kFlushMark) buffer_out(unit);
 }
 
 void cut_file(Unit& unit) {
-  write_all_due();
+  write_out_due();
   flush_stream(unit);
   unit.end = EndState::at_end;
   off_t here = lseek(unit.fd, 0, SEEK_CUR);
@@ -134,8 +118,7 @@ void cut_file(Unit& unit) {
   while (ftruncate(unit.fd, here) != 0) {
     if (errno == EINTR) continue;
     if (errno == EINVAL) break;  // a device or pipe cannot be cut
-    io_failure(unit, errno, "write to");
-    break;
+    io_failure(unit, errno, StatementAccess::write);
   }
 }
 

@@ -1,8 +1,10 @@
-// The run's lifecycle: start, the normal end, the orderly stop, the fatal
-// input/output error and exhausted memory.
+// The run's lifecycle: its start, and the one routine through which it ends:
+// the normal end, the orderly stop, the fatal input/output error and
+// exhausted memory.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfenv>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 
 #include "base_name.hpp"
 #include "call_listing.hpp"
+#include "fixed_line.hpp"
 #include "textio/harness.hpp"
 #include "textio/units.hpp"
 #include "unit.hpp"
@@ -44,31 +47,19 @@ void write_floating_point_note() {
   };
   int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW);
   if (raised == 0) return;
-  std::string note = "Note: The following floating-point exceptions are signalling:";
+  FixedLine note;
+  note.add("Note: The following floating-point exceptions are signalling:");
   for (const auto& r : reported) {
-    if ((raised & r.flag) != 0) note += r.name;
+    if ((raised & r.flag) != 0) note.add(r.name);
   }
-  note += '\n';
-  write_stderr(note);
+  write_stderr(note.finished());
 }
 
-void out_of_memory() {
-  RunState& state = run_state();
-  std::string_view text = std::strerror(ENOMEM);
-  if (state.harness) throw harness::RunEnded{harness::RunEnded::How::out_of_memory, 1, "Memory allocation failed"};
-  write_stderr("Operating system error: ");
-  write_stderr(text);
-  write_stderr("\nMemory allocation failed\n\nError termination. Backtrace:\n");
-  write_call_listing();
-  state.failure_reported = true;
-  state.ending = true;
-  state.ending_status = 1;
-  close_all_units();
-  std::exit(state.ending_status);
-}
+// What stands between a fatal message and its call listing.
+constexpr std::string_view kListingHeading = "\n\nError termination. Backtrace:\n";
 
-// The locus line, the labelled message and the call listing, on descriptor 2.
-void report_fatal(std::string_view message, const Unit* unit, const Site& site, const DataPosition& data) {
+// The locus line and the labelled message of a fatal error.
+std::string fatal_text(std::string_view message, const Unit* unit, const Site& site, const DataPosition& data) {
   std::string text = "At ";
   if (site.file != nullptr) {
     text += base_name(site.file);
@@ -105,57 +96,95 @@ void report_fatal(std::string_view message, const Unit* unit, const Site& site, 
   }
   text += "\nRuntime error: ";
   text += message;
-  text += "\n\nError termination. Backtrace:\n";
-  write_stderr(text);
-  write_call_listing();
-  run_state().failure_reported = true;
+  text += kListingHeading;
+  return text;
 }
+
+using How = harness::RunEnded::How;
+
+// How a run ends, and what its end reports.
+struct RunEnd {
+  How how;
+  int status;
+  std::string_view message{};  // a failure's message; what could not be allocated
+  const Unit* unit = nullptr;  // a failure's: the statement's unit
+  Site site{};
+  const DataPosition* data = nullptr;
+};
+
+// The one end of a run. Under the test harness it unwinds to the caller.
+// Otherwise: the message, if any (a fatal report and its call listing, or
+// the orderly stop's floating-point note), then every unit closed with its
+// pending output written, then the exit status. A failure met during the
+// closes comes back here: it is reported unless one was already, the status
+// becomes 2, and the remaining closes go on from here. For exhausted memory
+// nothing on the way allocates.
+[[noreturn]] void end_run(const RunEnd& end) {
+  RunState& state = run_state();
+  if (state.harness) throw harness::RunEnded{end.how, end.status, std::string(end.message)};
+  if (end.how == How::failed && !state.failure_reported) {
+    write_stderr(fatal_text(end.message, end.unit, end.site, end.data != nullptr ? *end.data : DataPosition{}));
+    write_call_listing();
+    state.failure_reported = true;
+  } else if (end.how == How::out_of_memory && !state.failure_reported) {
+    FixedLine text;
+    text.add("Operating system error: ");
+    text.add(std::strerror(ENOMEM));
+    text.add("\n");
+    text.add(end.message);
+    text.add(kListingHeading.substr(0, kListingHeading.size() - 1));
+    write_stderr(text.finished());
+    write_call_listing();
+    state.failure_reported = true;
+  } else if (end.how == How::stopped) {
+    write_floating_point_note();
+  }
+  state.ending = true;
+  state.ending_status = std::max(state.ending_status, end.status);
+  state.statement = Site{};  // the closes belong to no statement
+  close_all_units();
+  std::exit(state.ending_status);
+}
+
+void out_of_memory() { end_run({How::out_of_memory, 1, "Memory allocation failed"}); }
 
 }  // namespace
 
 void fail_run(std::string_view message, const Unit* unit, const Site& site, const DataPosition& data) {
-  RunState& state = run_state();
-  if (state.harness) throw harness::RunEnded{harness::RunEnded::How::failed, 2, std::string(message)};
-  report_fatal(message, unit, site, data);
-  state.ending = true;
-  state.ending_status = 2;
-  close_all_units();
-  std::exit(2);
+  end_run({How::failed, 2, message, unit, site, &data});
 }
 
 void fail_run(std::string_view message, std::int32_t unit_number, const Site& site) {
   const Unit* unit = find_unit(unit_number);
-  if (unit == nullptr && unit_number > 0) {
-    Unit stand_in;
-    stand_in.number = unit_number;
-    fail_run(message, &stand_in, site);
-  }
-  fail_run(message, unit, site);
+  if (unit != nullptr || unit_number <= 0) fail_run(message, unit, site);
+  // A number that is not connected: the locus names it alone.
+  Unit stand_in;
+  stand_in.number = unit_number;
+  fail_run(message, &stand_in, site);
 }
 
-void io_failure(const Unit& unit, int error, const char* verb) {
-  RunState& state = run_state();
-  std::string message = std::string("Cannot ") + verb + " file '" + unit.name + "': " + std::strerror(error);
-  if (state.harness) throw harness::RunEnded{harness::RunEnded::How::failed, 2, message};
-  if (state.failure_reported) {
-    state.ending_status = 2;  // reported once; the closes go on
-    return;
-  }
-  if (state.ending) {
-    // Closing the units at a normal end or an orderly stop: report it, and
-    // let the remaining closes finish before the run exits with status 2.
-    report_fatal(message, &unit, Site{}, {});
-    state.ending_status = 2;
-    return;
-  }
-  fail_run(message, &unit, state.statement);
+std::string cannot_message(std::string_view verb, std::string_view name, int error) {
+  std::string text = "Cannot ";
+  text += verb;
+  text += " file '";
+  text += name;
+  text += "': ";
+  text += std::strerror(error);
+  return text;
+}
+
+void io_failure(const Unit& unit, int error, StatementAccess access, const Site& site) {
+  // After a reported failure another one only makes the status 2; no text is
+  // made for it, as memory may have run out.
+  if (run_state().failure_reported) end_run({How::failed, 2});
+  fail_run(cannot_message(access == StatementAccess::read ? "read from" : "write to", unit.name, error), &unit, site);
 }
 
 }  // namespace textio::detail
 
 namespace textio {
 
-int run_program(int argc, char** argv, void (*body)()) {
+void run_program(int argc, char** argv, void (*body)()) {
   using namespace detail;
   open_missing_standard_descriptors();
   RunState& state = run_state();
@@ -166,20 +195,9 @@ int run_program(int argc, char** argv, void (*body)()) {
   install_fatal_signal_report();
   connect_standard_units();
   body();
-  state.ending = true;
-  close_all_units();
-  return state.ending_status;
+  end_run({How::normal, 0});
 }
 
-void stop_run(int status) {
-  using namespace detail;
-  RunState& state = run_state();
-  write_floating_point_note();
-  if (state.harness) throw harness::RunEnded{harness::RunEnded::How::stopped, status, {}};
-  state.ending = true;
-  state.ending_status = status;
-  close_all_units();
-  std::exit(state.ending_status);
-}
+void stop_run(int status) { detail::end_run({detail::How::stopped, status}); }
 
 }  // namespace textio

@@ -29,6 +29,17 @@ inline constexpr std::size_t kGathered = 128 * 1024;
 
 struct Gathering;
 
+// A unit's output buffer, set up at its first output to a regular file. Its
+// last `used` of the `held` bytes are the 8192-byte stream buffer's content;
+// a gathering unit holds its due bytes in front of them (see Gathering), so
+// without gathering the two counts are equal.
+struct OutputBuffer {
+  std::unique_ptr<char[]> bytes;
+  std::size_t capacity = 0;
+  std::size_t held = 0;
+  std::size_t used = 0;
+};
+
 struct Unit {
   std::int32_t number = 0;
   UnitKind kind = UnitKind::file;
@@ -43,14 +54,9 @@ struct Unit {
   // output may gather (see Gathering).
   bool may_gather = false;
 
-  // Output: the record being assembled, and the stream buffer behind it.
-  // out_used is what the 8192-byte stream buffer holds: the last out_used of
-  // the out_held bytes of out_buffer. Without gathering the two are equal.
+  // Output: the record being assembled, and the output buffer behind it.
   std::string record;
-  std::unique_ptr<char[]> out_buffer;
-  std::size_t out_capacity = 0;
-  std::size_t out_held = 0;
-  std::size_t out_used = 0;
+  OutputBuffer out;
   Gathering* gathering = nullptr;
 
   // Input: what was taken from the descriptor and not yet used.
@@ -135,12 +141,17 @@ struct Gathering {
 void start_output(Unit& unit);
 // Writes the unit's due bytes and moves what remains to the buffer's start.
 void write_due(Unit& unit);
-// Writes every gathering unit's due bytes (the program is about to be seen).
-void write_all_due();
-// The same at the start of a console statement.
-inline void before_console(const Unit& unit) {
-  if (unit.kind != UnitKind::file) write_all_due();
-}
+// The gate for what is due: writes every gathering unit's due bytes, so that
+// each file holds what the stream rules have written out by now. The moments
+// that pass through it, where the files can be seen from outside:
+// - a console statement begins (connected_unit);
+// - a unit is opened (open_unit), or closed (remove_unit: close_unit and
+//   every end of the run);
+// - a file is cut at its first write statement (cut_file).
+// Two jobs stand beside it: write_due_for_stderr, its signal-safe twin before
+// anything goes to descriptor 2, and flush_all_units before a shell command,
+// which empties the stream buffers as well.
+void write_out_due();
 // Async-signal-safe: writes every gathering unit's due bytes, before
 // anything goes to descriptor 2. A failure is reported later.
 void write_due_for_stderr();
@@ -166,8 +177,11 @@ inline int next_byte(Unit& unit, const Site& site) {
   return refill_and_take(unit, site);
 }
 
-// Ending the run. fail_run writes the locus, the labelled message and the call
-// listing to descriptor 2, closes every unit and exits with status 2.
+// Ending the run: every end (normal, orderly stop, failure, exhausted memory)
+// goes through one routine in run.cpp. fail_run writes the locus, the
+// labelled message and the call listing to descriptor 2, closes every unit
+// and exits with status 2. Given a number that is not connected, the locus
+// names the number alone.
 [[noreturn]] void fail_run(std::string_view message, const Unit* unit, const Site& site,
                            const DataPosition& data = {});
 [[noreturn]] void fail_run(std::string_view message, std::int32_t unit_number, const Site& site);
@@ -175,10 +189,13 @@ inline int next_byte(Unit& unit, const Site& site) {
 // run time: fails the run with "Layout '<its text>' does not match its
 // values". unit is the statement's unit, if any.
 [[noreturn]] void layout_mismatch(const LayoutAt& at, const Unit* unit);
+// "Cannot <verb> file '<name>': <the system's text for error>".
+std::string cannot_message(std::string_view verb, std::string_view name, int error);
 // An operating-system failure on a unit's descriptor ("Cannot write to file
-// '%s': %s"): fatal unless the run is already ending through a failure, in
-// which case only the exit status becomes 2.
-void io_failure(const Unit& unit, int error, const char* verb);
+// '%s': %s", "Cannot read from file '%s': %s") fails the run at site. Met
+// while the units are closed at the end of the run, it is reported once (at
+// "the end of the run"), the status becomes 2 and the other closes go on.
+[[noreturn]] void io_failure(const Unit& unit, int error, StatementAccess access, const Site& site);
 
 // Run-wide state.
 struct RunState {
@@ -189,7 +206,8 @@ struct RunState {
   bool failure_reported = false;  // a fatal error has been written already
   bool harness = false;     // test harness hooks are on
   // Where the statement being carried out stands: the locus of an
-  // operating-system failure met while it writes out pending output.
+  // operating-system failure met while it writes out pending output (none
+  // while the units are closed at the end of the run).
   Site statement{};
 };
 inline RunState& run_state() {
@@ -197,10 +215,16 @@ inline RunState& run_state() {
   return state;
 }
 
+// A failure while writing out pending output: at the statement being
+// carried out.
+[[noreturn]] inline void io_failure(const Unit& unit, int error, StatementAccess access) {
+  io_failure(unit, error, access, run_state().statement);
+}
+
 // Begins a read or write statement at site on unit number and gives the
 // unit; the run fails when the number is not connected, when the unit was
 // opened only the other way, or when it is past its end of input. A console
-// statement first has every gathered file written up to what is due.
+// statement first passes the gate for what is due.
 inline Unit& connected_unit(std::int32_t number, StatementAccess access, const Site& site) {
   run_state().statement = site;
   Unit* unit = find_unit(number);
@@ -208,12 +232,16 @@ inline Unit& connected_unit(std::int32_t number, StatementAccess access, const S
   if (unit == nullptr || unit->access == other_way || unit->end == EndState::past_end) [[unlikely]] {
     refuse_statement(number, unit, access, site);
   }
-  before_console(*unit);
+  if (unit->kind != UnitKind::file) write_out_due();
   return *unit;
 }
 
-// Writes text straight to descriptor 2, retrying interrupted writes; used for
-// every diagnostic so that a reconnected unit 0 never receives them.
+// Writes all of size bytes to fd, retrying interrupted and partial writes;
+// gives 0, or the errno of the write that failed. Async-signal-safe: the
+// one write loop of the stream, the gathered output and descriptor 2.
+int write_fully(int fd, const char* data, std::size_t size);
+// Writes text straight to descriptor 2; used for every diagnostic so that a
+// reconnected unit 0 never receives them.
 void write_stderr(std::string_view text);
 // The locus's picture of a field: its first 40 bytes, with backslash, quote,
 // control bytes and bytes that are not valid UTF-8 shown as \xNN, and "..."

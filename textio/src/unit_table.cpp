@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <string>
 
+#include "textio/units.hpp"
 #include "unit.hpp"
 
 namespace textio::detail {
@@ -73,10 +74,10 @@ void remove_unit(std::int32_t number) {
     Unit& unit;
     ~Ending() { end_gathering(unit); }  // also when a failure unwinds (test harness)
   } ending{*unit};
-  write_all_due();
+  write_out_due();
   flush_stream(*unit);
   if (unit->fd > 2) {
-    if (close(unit->fd) != 0 && errno != EINTR) io_failure(*unit, errno, "write to");
+    if (close(unit->fd) != 0 && errno != EINTR) io_failure(*unit, errno, StatementAccess::write);
   }
 }
 
@@ -97,9 +98,9 @@ void connect_standard_units() {
     int fd;
   };
   static constexpr Standard standard[] = {
-      {5, UnitKind::console_input, "stdin", Access::read_only, EndState::before_end, 0},
-      {6, UnitKind::console_output, "stdout", Access::write_only, EndState::at_end, 1},
-      {0, UnitKind::error_output, "stderr", Access::write_only, EndState::at_end, 2},
+      {kConsoleIn, UnitKind::console_input, "stdin", Access::read_only, EndState::before_end, 0},
+      {kConsoleOut, UnitKind::console_output, "stdout", Access::write_only, EndState::at_end, 1},
+      {kErrorUnit, UnitKind::error_output, "stderr", Access::write_only, EndState::at_end, 2},
   };
   for (int fd = 0; fd <= 2; ++fd) {
     if (fstat(fd, &standard_files[fd]) != 0) standard_files[fd] = {};

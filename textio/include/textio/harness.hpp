@@ -10,10 +10,11 @@
 namespace textio::harness {
 
 struct RunEnded {
-  enum class How { failed, stopped, out_of_memory };
+  // normal: run_program's body returned.
+  enum class How { failed, stopped, out_of_memory, normal };
   How how;
   int status;
-  std::string message;  // the fatal message ("End of file", ...); empty for a stop
+  std::string message;  // the fatal message ("End of file", ...); empty for a stop or a normal end
 };
 
 // Turns the hooks on for the rest of the process.

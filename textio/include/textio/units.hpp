@@ -20,10 +20,10 @@ inline constexpr int kConsoleOut = 6;
 
 // Runs a program: starts the run (keeps the arguments, makes sure descriptors
 // 0, 1 and 2 are open, installs the fatal-signal report and the exhausted-
-// memory handler, connects units 0, 5 and 6), runs body, then closes every
-// unit. Returns the exit status for main to return: 0, or 2 when writing out
-// pending output failed. The other ends of a run do not come back here.
-int run_program(int argc, char** argv, void (*body)());
+// memory handler, connects units 0, 5 and 6), runs body, then ends the run
+// as every end does: every unit closed, and the process exits with status 0,
+// or 2 when writing out pending output failed.
+[[noreturn]] void run_program(int argc, char** argv, void (*body)());
 
 // Number of command arguments after the program name.
 std::int32_t argument_count();
