@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "uninitialised_buffer.hpp"
 #include "unit.hpp"
 
 namespace textio::detail {
@@ -68,11 +69,11 @@ void start_output(Unit& unit) {
   }
   if (!unit.may_gather || slot == kSlots) {
     unit.out_capacity = kStreamBuffer;
-    unit.out_buffer = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
+    unit.out_buffer = uninitialised_buffer(kStreamBuffer);
     return;
   }
   unit.out_capacity = kGathered + kStreamBuffer;
-  unit.out_buffer = std::make_unique_for_overwrite<char[]>(unit.out_capacity);
+  unit.out_buffer = uninitialised_buffer(unit.out_capacity);
   Gathering& g = slots[slot];
   g.unit = &unit;
   g.fd = unit.fd;
@@ -138,7 +139,7 @@ void stop_gathering(Unit& unit) {
   end_gathering(unit);
   // What remains is the stream buffer's content: it moves to a buffer of
   // the plain rules' size.
-  auto plain = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
+  auto plain = uninitialised_buffer(kStreamBuffer);
   if (unit.out_held > 0) std::memcpy(plain.get(), unit.out_buffer.get(), unit.out_held);
   unit.out_buffer = std::move(plain);
   unit.out_capacity = kStreamBuffer;
