@@ -50,6 +50,7 @@ mode_t current_umask() {
 ChartFile::ChartFile(std::string path) : path_(std::move(path)) {
   std::string pattern = folder_of(path_) + "/.colplot-XXXXXX";
   // Blocks the cleanup signals until the name is known to the handler.
+  // sigprocmask() assumes one thread, as colplot has.
   sigset_t block;
   sigset_t previous;
   sigemptyset(&block);

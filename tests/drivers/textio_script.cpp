@@ -161,10 +161,16 @@ void raise_flag(std::string_view which) {
 }
 
 // Maps a large region that costs nothing, then limits the address space to
-// what is in use: copying the region into a record cannot be done.
+// what is in use (read from Linux's /proc; the tests that exhaust memory run
+// on Linux only): copying the region into a record cannot be done.
 void exhaust_memory() {
   constexpr std::size_t kRegion = std::size_t{1} << 30;
-  void* region = mmap(nullptr, kRegion, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+#if defined(MAP_NORESERVE)
+  constexpr int kNoReserve = MAP_NORESERVE;
+#else
+  constexpr int kNoReserve = 0;
+#endif
+  void* region = mmap(nullptr, kRegion, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | kNoReserve, -1, 0);
   if (region == MAP_FAILED) usage("mmap");
   rlimit limit{};
   getrlimit(RLIMIT_AS, &limit);

@@ -4,7 +4,6 @@
 // is and returns at once, status 0.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "linux_only.hpp"
 #include "process.hpp"
 
 namespace {
@@ -70,7 +70,7 @@ struct TerminalRun {
 TerminalRun run_on_terminal(const std::string& program, const std::vector<std::string>& args, const fs::path& cwd,
                             const Env& set_env, const std::vector<std::string>& unset_env) {
   int terminal = -1;
-  const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+  const pid_t pid = testsupport::fork_on_terminal(&terminal);
   if (pid < 0) throw std::runtime_error("forkpty");
   if (pid == 0) {
     if (chdir(cwd.c_str()) != 0) _exit(127);
@@ -126,6 +126,7 @@ class BbeditTest : public ::testing::Test {
 // On a terminal the editor command is split into words (an editor with its
 // options) and every name reaches it as one argument, on the terminal.
 TEST_F(BbeditTest, OnATerminalRunsVisualElseEditorOnTheNames) {
+  SKIP_UNLESS_LINUX("a pseudo-terminal");
   struct Case {
     const char* name;
     Env set_env;
@@ -154,6 +155,7 @@ TEST_F(BbeditTest, OnATerminalRunsVisualElseEditorOnTheNames) {
 }
 
 TEST_F(BbeditTest, OnATerminalWithoutEditorOrDisplaySaysWhereTheFilesAre) {
+  SKIP_UNLESS_LINUX("a pseudo-terminal");
   const TerminalRun run =
       run_on_terminal(kStandIn, kNames, dir.path(), {}, {"VISUAL", "EDITOR", "DISPLAY", "WAYLAND_DISPLAY"});
 

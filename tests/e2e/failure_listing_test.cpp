@@ -1,9 +1,12 @@
 // The call listing that ends a fatal report, as a person reads it. After a
 // failed run or exhausted memory: one line per frame of the program's own
-// code, numbered from #0, each naming its function (with "at file:line"
-// where debug information has it) or showing "?? (program+0xOFFSET)", at
-// most 20 lines, no absolute path, not the listing's own frame. After a fatal signal: each frame as its
-// module's base name and an offset.
+// code, numbered from #0, each naming its function or showing
+// "?? (program+0xOFFSET)", at most 20 lines, no absolute path, not the
+// listing's own frame. A named line holds "at file:line" where debug
+// information has it in a libdw build, the return address's offset in the
+// function in a portable one. After a fatal signal: each frame as its
+// module's base name and an offset. Where the system gives no listing, each
+// listing is the one line that says so.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -14,6 +17,7 @@
 
 #include "address_sanitizer.hpp"
 #include "call_listing.hpp"
+#include "linux_only.hpp"
 #include "process.hpp"
 #include "script_run.hpp"
 
@@ -26,26 +30,48 @@ using testsupport::RunResult;
 using testsupport::TempDir;
 
 const std::string kFatalHeading = "\n\nError termination. Backtrace:\n";
+const std::string kNoListing = "This system gives no call listing.";
+const bool kPortable = testsupport::kListingForm == "portable";
 
-// program: the base name an unnamed frame shows; own: text that at least
-// one line holds, a name from the program's own code.
-void expect_readable_listing(const RunResult& r, const std::string& program, const std::string& own) {
+// Names from the program's own code that the listing shows, by form. A
+// portable listing holds only the functions the program exports, and in
+// them no inlined call, so its names are ones that no compiler inlines
+// (they are called from another source file) and whose text holds no name
+// of the standard library.
+struct Own {
+  std::vector<std::string> libdw;
+  std::vector<std::string> portable;
+};
+const std::string kRunProgram = "textio::run_program(int, char**, void (*)())+0x";
+
+// program: the base name an unnamed frame shows; own: texts that named
+// lines hold.
+void expect_readable_listing(const RunResult& r, const std::string& program, const Own& own) {
   const std::vector<std::string> lines = listing_lines(r.err, kFatalHeading);
+  if (testsupport::kListingForm == "none") {
+    EXPECT_EQ(lines, std::vector<std::string>{kNoListing}) << r.err;
+    return;
+  }
   ASSERT_FALSE(lines.empty()) << r.err;
   EXPECT_LE(lines.size(), 20u) << r.err;
   EXPECT_FALSE(holds_absolute_path(r.err.substr(r.err.find(kFatalHeading)))) << r.err;
-  const std::regex named(R"(#(\d+)  [^?\s].*)");
+  const std::regex named(kPortable ? R"(#(\d+)  [^?\s].*\+0x[0-9a-f]+)" : R"(#(\d+)  [^?\s].*)");
   const std::regex unnamed(R"(#(\d+)  \?\? \()" + program + R"(\+0x[0-9a-f]+\))");
-  bool own_named = false;
+  const std::vector<std::string>& texts = kPortable ? own.portable : own.libdw;
+  std::vector<bool> named_own(texts.size(), false);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::smatch m;
     const bool is_named = std::regex_match(lines[i], m, named);
     ASSERT_TRUE(is_named || std::regex_match(lines[i], m, unnamed)) << lines[i];
     EXPECT_EQ(m[1].str(), std::to_string(i)) << lines[i];
     EXPECT_EQ(lines[i].find("write_call_listing"), std::string::npos) << "the listing's own frame";
-    if (is_named && lines[i].find(own) != std::string::npos) own_named = true;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      if (is_named && lines[i].find(texts[k]) != std::string::npos) named_own[k] = true;
+    }
   }
-  EXPECT_TRUE(own_named) << "no line names " << own << "\n" << r.err;
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    EXPECT_TRUE(named_own[k]) << "no line names " << texts[k] << "\n" << r.err;
+  }
 }
 
 // A series whose first file starts with a header line: reading its first
@@ -62,7 +88,7 @@ TEST(FailureListing, FailedColmergeRunListsItsOwnFunctions) {
   ASSERT_EQ(r.exit_code, 2) << r.err;
   EXPECT_NE(r.err.find("Runtime error: Bad value during floating point read" + kFatalHeading), std::string::npos)
       << r.err;
-  expect_readable_listing(r, "colmerge", "colmerge::");
+  expect_readable_listing(r, "colmerge", {{"colmerge::"}, {"colmerge::readdata(int)+0x", kRunProgram}});
 }
 
 TEST(FailureListing, EndOfFileInTheDriverListsItsOwnFunctions) {
@@ -70,10 +96,11 @@ TEST(FailureListing, EndOfFileInTheDriverListsItsOwnFunctions) {
   const RunResult r = testsupport::run_script(dir.path(), {"read", "5", "(i5)", "i"});
   ASSERT_EQ(r.exit_code, 2) << r.err;
   EXPECT_TRUE(testsupport::parse_fatal(r.err).listing) << r.err;
-  expect_readable_listing(r, "textio_script", "textio::read_statement(");
+  expect_readable_listing(r, "textio_script", {{"textio::read_statement("}, {"textio::detail::fail_run(", kRunProgram}});
 }
 
 TEST(FailureListing, ExhaustedMemoryListsWithoutAllocating) {
+  SKIP_UNLESS_LINUX("/proc and an enforced address-space limit");
   if (testsupport::kAddressSanitizer) GTEST_SKIP() << "the sanitizer's allocator aborts instead of failing";
   TempDir dir;
   const RunResult r = testsupport::run_script(dir.path(), {"exhaust"});
@@ -81,7 +108,7 @@ TEST(FailureListing, ExhaustedMemoryListsWithoutAllocating) {
   EXPECT_TRUE(r.err.starts_with("Operating system error: Cannot allocate memory\nMemory allocation failed" +
                                 kFatalHeading))
       << r.err;
-  expect_readable_listing(r, "textio_script", "exhaust_memory");
+  expect_readable_listing(r, "textio_script", {{"exhaust_memory"}, {kRunProgram}});
 }
 
 TEST(FailureListing, FatalSignalListsModulesAndOffsets) {
@@ -92,6 +119,10 @@ TEST(FailureListing, FatalSignalListsModulesAndOffsets) {
   ASSERT_EQ(r.term_signal, SIGABRT) << r.err;
   const std::string heading = "\n\nBacktrace for this error:\n";
   const std::vector<std::string> lines = listing_lines(r.err, heading);
+  if (testsupport::kListingForm == "none") {
+    EXPECT_EQ(lines, std::vector<std::string>{kNoListing}) << r.err;
+    return;
+  }
   ASSERT_FALSE(lines.empty()) << r.err;
   EXPECT_FALSE(holds_absolute_path(r.err.substr(r.err.find(heading)))) << r.err;
   const std::regex frame(R"(#(\d+)  ([^/\s]+\+)?0x[0-9a-f]+)");

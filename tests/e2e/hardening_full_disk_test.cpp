@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hardening_support.hpp"
+#include "linux_only.hpp"
 #include "measured_run.hpp"
 #include "wsspick_support.hpp"
 
@@ -24,6 +25,7 @@ std::string repeated(const std::string& text, int times) {
 }
 
 TEST(HardeningFullDisk, WriteToAFullDeviceIsFatal) {
+  SKIP_UNLESS_LINUX("/dev/full");
   struct Case {
     const char* name;
     const char* program;

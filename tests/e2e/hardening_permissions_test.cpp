@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hardening_support.hpp"
+#include "linux_only.hpp"
 #include "required_tool.hpp"
 
 namespace {
@@ -38,6 +39,7 @@ void lock(const Scene& scene, const std::string& name, fs::perms mode) {
 TEST(HardeningPermissions, UnwritableAndUnreadableFilesEndTheRunWithStatus2) {
   std::string setpriv;
   if (geteuid() == 0) {
+    SKIP_UNLESS_LINUX("setpriv, to run as an unprivileged user");
     setpriv = testsupport::find_tool("setpriv");
     if (setpriv.empty()) {
       if (testsupport::in_ci()) FAIL() << "setpriv is needed to run as an unprivileged user";

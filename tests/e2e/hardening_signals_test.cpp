@@ -17,6 +17,7 @@
 #include "call_listing.hpp"
 #include "fatal_signal_reports.hpp"
 #include "hardening_support.hpp"
+#include "linux_only.hpp"
 #include "pty_session.hpp"
 
 namespace {
@@ -35,6 +36,7 @@ struct Waiting {
 };
 
 TEST(HardeningSignals, EachFatalSignalAtAPromptIsReportedAndEndsTheProcessByItself) {
+  SKIP_UNLESS_LINUX("a pseudo-terminal");
   const Waiting waits[] = {
       {PROGRAM_colmerge, {}, testsupport::kColmergeNamePrompt},
       {PROGRAM_colmerge, {"run0001.DAT"}, testsupport::kCountPrompt},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hardening_support.hpp"
+#include "linux_only.hpp"
 #include "pty_session.hpp"
 #include "script_run.hpp"
 
@@ -45,6 +46,7 @@ testsupport::RunResult converse(const char* program, const PtyOptions& options, 
 }
 
 TEST(HardeningTerminal, WholeColmergeRunShowsItsLines) {
+  SKIP_UNLESS_LINUX("a pseudo-terminal");
   Scene scene;
   scene.put_worked_series();
 
@@ -83,6 +85,7 @@ TEST(HardeningTerminal, WholeColmergeRunShowsItsLines) {
 // A missing report is said so and asked again; a long name counts by its
 // first 32 characters.
 TEST(HardeningTerminal, WholeWsspickRunShowsItsLines) {
+  SKIP_UNLESS_LINUX("a pseudo-terminal");
   Scene scene;
   scene.put_report();
 
@@ -116,6 +119,7 @@ TEST(HardeningTerminal, WholeWsspickRunShowsItsLines) {
 // The end-of-input key typed at the start of a line: "End of file" on the
 // console input, status 2, and nothing more on the screen.
 TEST(HardeningTerminal, EndOfInputKeyAtEveryPromptIsFatal) {
+  SKIP_UNLESS_LINUX("a pseudo-terminal");
   struct Case {
     const char* program;
     std::vector<std::string> args;

@@ -116,13 +116,23 @@ TEST(Install, BbeditStandInOnlyOnRequest) {
   }
 }
 
+// Every page of docs/ (the stand-in's goes into its package only) and the
+// headings it must have.
+const std::vector<const char*> kProgramHeadings = {"NAME",     "SYNOPSIS",    "DESCRIPTION",
+                                                   "EXAMPLES", "EXIT STATUS", "FILES"};
+const std::vector<std::pair<std::string, std::vector<const char*>>> kPages = {
+    {"colmerge", kProgramHeadings},
+    {"wsspick", kProgramHeadings},
+    {"colplot", kProgramHeadings},
+    {"bbedit", {"NAME", "SYNOPSIS", "DESCRIPTION", "ENVIRONMENT", "EXIT STATUS", "EXAMPLES"}}};
+
 // Both renderers exit 0 even when they warn, so standard error is what tells.
 TEST(ManualPages, RenderWithNothingOnStandardError) {
   NEED_TOOL(groff, "groff");
   NEED_TOOL(man, "man");
-  for (const std::string& program : kPrograms) {
-    SCOPED_TRACE(program);
-    const std::string page = (kSource / "docs" / (program + ".1")).string();
+  for (const auto& [name, headings] : kPages) {
+    SCOPED_TRACE(name);
+    const std::string page = (kSource / "docs" / (name + ".1")).string();
 
     const RunResult typeset = run_tool(groff, {"-ww", "-man", "-Tutf8", page});
     EXPECT_EQ(typeset.exit_code, 0);
@@ -132,7 +142,7 @@ TEST(ManualPages, RenderWithNothingOnStandardError) {
     const RunResult shown = run_tool(man, {"--warnings", "-l", page});
     EXPECT_EQ(shown.exit_code, 0);
     EXPECT_EQ(shown.err, "");
-    for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "EXAMPLES", "EXIT STATUS", "FILES"}) {
+    for (const char* heading : headings) {
       EXPECT_NE(shown.out.find(std::string("\n") + heading + "\n"), std::string::npos) << heading;
     }
   }

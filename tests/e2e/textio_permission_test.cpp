@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "linux_only.hpp"
 #include "script_run.hpp"
 
 namespace {
@@ -33,6 +34,7 @@ class Permissions : public ::testing::Test {
  protected:
   void SetUp() override {
     if (geteuid() == 0) {
+      SKIP_UNLESS_LINUX("setpriv, to run as an unprivileged user");
       setpriv_ = on_path("setpriv");
       if (setpriv_.empty()) {
         const char* ci = std::getenv("CI");

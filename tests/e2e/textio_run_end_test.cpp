@@ -12,6 +12,7 @@
 #include "address_sanitizer.hpp"
 #include "call_listing.hpp"
 #include "fatal_signal_reports.hpp"
+#include "linux_only.hpp"
 #include "script_run.hpp"
 
 namespace {
@@ -149,6 +150,8 @@ TEST_F(RunEnd, WriteFailureIsReportedOnce) {
        "Cannot open file 'missing.dat': No such file or directory", in_driver, " (unit 11)"},
   };
   for (const auto& c : cases) {
+    // /dev/full is Linux's.
+    if (!testsupport::kOnLinux && (c.stdout_file == "/dev/full" || c.ops[2] == "/dev/full")) continue;
     for (const char* name : {"big.txt", "big2.txt"}) std::filesystem::remove(dir / name);
     const auto r = run(c.ops, "", c.stdout_file);
     EXPECT_EQ(r.exit_code, 2) << c.name;
@@ -192,6 +195,7 @@ TEST_F(RunEnd, BrokenPipe) {
 }
 
 TEST_F(RunEnd, ExhaustedMemory) {
+  SKIP_UNLESS_LINUX("/proc and an enforced address-space limit");
   if (testsupport::kAddressSanitizer) GTEST_SKIP() << "the sanitizer's allocator aborts instead of failing";
   const auto r = run({"open", "11", "t.txt", "unknown", "write", "11", "(a)", "t:kept", "exhaust"});
   EXPECT_EQ(r.exit_code, 1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "linux_only.hpp"
 #include "script_run.hpp"
 
 namespace {
@@ -158,6 +159,7 @@ TEST_F(Units, OpenFailures) {
 }
 
 TEST_F(Units, NewFileModeAndDescriptorNotInherited) {
+  SKIP_UNLESS_LINUX("/proc");
   // Created with 0666 before the umask; a shell command does not inherit
   // the unit's descriptor.
   const auto r = testsupport::run_script_in_shell(dir.path(), "umask 027;", "",

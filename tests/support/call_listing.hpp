@@ -3,9 +3,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testsupport {
+
+// The form of call listing this build writes: "libdw", "portable" or "none".
+inline constexpr std::string_view kListingForm = CALL_LISTING_FORM;
 
 // The lines after the first heading in err, without their line feeds; none
 // when the heading is missing.

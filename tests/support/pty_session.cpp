@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +12,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+
+#include "linux_only.hpp"
 
 namespace testsupport {
 namespace {
@@ -29,7 +30,7 @@ int milliseconds_until(Clock::time_point deadline) {
 PtySession::PtySession(const std::string& program, const PtyOptions& options) {
   int err_pipe[2] = {-1, -1};
   if (options.stderr_apart && pipe(err_pipe) != 0) throw std::runtime_error("pipe");
-  pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
+  pid_ = fork_on_terminal(&master_);
   if (pid_ < 0) throw std::runtime_error("forkpty");
   if (pid_ == 0) {
     if (options.stderr_apart) {

@@ -1,20 +1,14 @@
 // The fatal-signal report: the signal's name and description and a call
 // listing on standard error, then the signal's default action, so that the
 // process ends by the same signal. Only async-signal-safe calls in the
-// handler: no allocation, no demangling, no reading of files. Each frame is
-// shown as its module's base name and offset ("#3  colmerge+0x128d8"), from
-// a table of the modules taken at start-up, where the backtrace facility is
-// primed too.
-#include <execinfo.h>
+// handler: the listing uses what was recorded at start-up.
 #include <signal.h>
-#include <unistd.h>
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 
-#include "call_frames.hpp"
+#include "call_listing.hpp"
 #include "fixed_line.hpp"
-#include "loaded_modules.hpp"
 #include "unit.hpp"
 
 namespace textio::detail {
@@ -38,19 +32,6 @@ constexpr Reported kReported[] = {
     {SIGXFSZ, "SIGXFSZ: File size limit exceeded."},
 };
 
-[[gnu::noinline]] void write_frames() {
-  void* frames[64];
-  const int depth = backtrace(frames, 64);
-  const int first = caller_frame(frames, depth, __builtin_return_address(0));
-  for (int i = first; i < depth; ++i) {
-    const auto address = reinterpret_cast<std::uintptr_t>(frames[i]);
-    FixedLine line;
-    line.add_frame_number(i - first);
-    add_module_spot(line, locate_in_modules(address), address);
-    write_stderr(line.finished());
-  }
-}
-
 void report_signal(int number) {
   FixedLine head;
   head.add("\nProgram received signal ");
@@ -66,7 +47,7 @@ void report_signal(int number) {
   }
   write_stderr(head.finished());
   write_stderr("\nBacktrace for this error:\n");
-  write_frames();
+  write_signal_listing();
 }
 
 extern "C" void on_fatal_signal(int number) {
@@ -78,12 +59,6 @@ extern "C" void on_fatal_signal(int number) {
 }  // namespace
 
 void install_fatal_signal_report() {
-  // Prime the backtrace facility: its first use may load libraries and
-  // allocate, which a signal handler must not do.
-  void* frame[1];
-  backtrace(frame, 1);
-  record_loaded_modules();
-
   // A stack of its own, so that a stack overflow can still be reported.
   static constexpr std::size_t kStack = 64 * 1024;
   static std::unique_ptr<char[]> alt_stack = std::make_unique<char[]>(kStack);

@@ -26,6 +26,8 @@ Gathering slots[kSlots];
 std::atomic<bool> in_use[kSlots];
 std::atomic<std::size_t> gathering_units{0};
 
+// sigprocmask() assumes one thread, as the programs have: in a process with
+// several its effect is unspecified.
 class SignalsHeld {
  public:
   SignalsHeld() {

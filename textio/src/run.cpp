@@ -11,13 +11,12 @@
 #include <string>
 
 #include "base_name.hpp"
+#include "call_listing.hpp"
 #include "textio/harness.hpp"
 #include "textio/units.hpp"
 #include "unit.hpp"
 
 namespace textio::detail {
-void install_fatal_signal_report();
-
 namespace {
 
 // A descriptor 0, 1 or 2 closed at start is opened on /dev/null, so that no
@@ -163,6 +162,7 @@ int run_program(int argc, char** argv, void (*body)()) {
   state.argc = argc;
   state.argv = argv;
   std::set_new_handler(out_of_memory);
+  prepare_call_listings();
   install_fatal_signal_report();
   connect_standard_units();
   body();

@@ -219,7 +219,5 @@ void write_stderr(std::string_view text);
 // control bytes and bytes that are not valid UTF-8 shown as \xNN, and "..."
 // when the field was longer.
 std::string quoted_field(std::string_view field);
-// Writes the listing of active calls to descriptor 2.
-void write_call_listing();
 
 }  // namespace textio::detail

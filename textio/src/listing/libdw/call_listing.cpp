@@ -9,7 +9,6 @@
 // every build type lists them, functions with internal linkage included.
 // Serves on exhausted memory too: no operator new here, only the C
 // allocator inside libdw and the demangler, and a fixed line buffer.
-#include <cxxabi.h>
 #include <dwarf.h>
 #include <elfutils/libdw.h>
 #include <elfutils/libdwfl.h>
@@ -22,16 +21,15 @@
 #include <string_view>
 
 #include "base_name.hpp"
-#include "call_frames.hpp"
+#include "call_listing.hpp"
 #include "fixed_line.hpp"
-#include "loaded_modules.hpp"
+#include "listing/call_frames.hpp"
+#include "listing/function_name.hpp"
+#include "listing/loaded_modules.hpp"
 #include "unit.hpp"
 
 namespace textio::detail {
 namespace {
-
-constexpr int kMostListed = 20;
-constexpr int kMostFrames = 256;
 
 // No search for separate debug information: it would look on the disk and,
 // were it so configured, on the network, while a failing run reports.
@@ -52,17 +50,6 @@ Dwfl* open_process() {
     return nullptr;
   }
   return dwfl;
-}
-
-// The C library's start-up code linked into the program.
-bool start_up(const char* symbol) { return std::strcmp(symbol, "_start") == 0; }
-
-// Adds the demangled name (or the symbol as it is).
-void add_function(FixedLine& line, const char* symbol) {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(symbol, nullptr, nullptr, &status);
-  line.add(status == 0 && demangled != nullptr ? demangled : symbol);
-  std::free(demangled);
 }
 
 // A place in the source: the file's base name and the line, or none.

@@ -1,0 +1,58 @@
+# The call listing of a fatal report comes in one of three forms
+# (textio/src/listing/):
+#   libdw     function names, inlined calls and source lines, read from the
+#             program file with libdw (elfutils);
+#   portable  function names from backtrace() and dladdr(), which glibc,
+#             macOS and the BSDs have;
+#   none      one line saying that the system gives no call listing, where
+#             backtrace() or dladdr() is missing (musl).
+# TEXTIO_CALL_LISTING=auto takes libdw when pkg-config finds it, otherwise
+# portable. TEXTIO_CALL_LISTING_FORM holds the form the build has.
+set(TEXTIO_CALL_LISTING auto CACHE STRING "Call listing of a fatal report: auto, libdw or portable")
+set_property(CACHE TEXTIO_CALL_LISTING PROPERTY STRINGS auto libdw portable)
+if(NOT TEXTIO_CALL_LISTING MATCHES "^(auto|libdw|portable)$")
+  message(FATAL_ERROR "TEXTIO_CALL_LISTING is '${TEXTIO_CALL_LISTING}'; it takes auto, libdw or portable")
+endif()
+
+set(TEXTIO_CALL_LISTING_FORM portable)
+if(TEXTIO_CALL_LISTING STREQUAL "libdw")
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(LIBDW REQUIRED IMPORTED_TARGET libdw)
+  set(TEXTIO_CALL_LISTING_FORM libdw)
+elseif(TEXTIO_CALL_LISTING STREQUAL "auto")
+  find_package(PkgConfig QUIET)
+  if(PKG_CONFIG_FOUND)
+    pkg_check_modules(LIBDW QUIET IMPORTED_TARGET libdw)
+    if(LIBDW_FOUND)
+      set(TEXTIO_CALL_LISTING_FORM libdw)
+    endif()
+  endif()
+endif()
+
+# backtrace() is in the C library, or in libexecinfo (the BSDs, where it is
+# installed); dladdr() in the C library or libdl.
+if(TEXTIO_CALL_LISTING_FORM STREQUAL "portable")
+  include(CheckCXXSymbolExists)
+  find_library(TEXTIO_EXECINFO_LIBRARY execinfo)
+  mark_as_advanced(TEXTIO_EXECINFO_LIBRARY)
+  set(TEXTIO_LISTING_LIBRARIES ${CMAKE_DL_LIBS})
+  if(TEXTIO_EXECINFO_LIBRARY)
+    list(APPEND TEXTIO_LISTING_LIBRARIES ${TEXTIO_EXECINFO_LIBRARY})
+  endif()
+  set(CMAKE_REQUIRED_LIBRARIES ${TEXTIO_LISTING_LIBRARIES})
+  check_cxx_symbol_exists(backtrace execinfo.h TEXTIO_HAVE_BACKTRACE)
+  check_cxx_symbol_exists(dladdr dlfcn.h TEXTIO_HAVE_DLADDR)
+  unset(CMAKE_REQUIRED_LIBRARIES)
+  if(NOT TEXTIO_HAVE_BACKTRACE OR NOT TEXTIO_HAVE_DLADDR)
+    set(TEXTIO_CALL_LISTING_FORM none)
+  endif()
+endif()
+message(STATUS "Call listing of a fatal report: ${TEXTIO_CALL_LISTING_FORM}")
+
+# A program that can print a call listing: in a portable build it exports
+# its symbols, so that dladdr() names its functions.
+function(textio_listing_program target)
+  if(TEXTIO_CALL_LISTING_FORM STREQUAL "portable")
+    set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+  endif()
+endfunction()

@@ -1,0 +1,21 @@
+// The call listings where the system has no backtrace(): the report keeps
+// its three parts, and its listing is one line that says so.
+#include <string_view>
+
+#include "call_listing.hpp"
+#include "unit.hpp"
+
+namespace textio::detail {
+namespace {
+
+constexpr std::string_view kNoListing = "This system gives no call listing.\n";
+
+}  // namespace
+
+void prepare_call_listings() {}
+
+void write_call_listing() { write_stderr(kNoListing); }
+
+void write_signal_listing() { write_stderr(kNoListing); }
+
+}  // namespace textio::detail
