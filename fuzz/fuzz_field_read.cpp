@@ -317,7 +317,7 @@ void check_memory_record(const textio::LayoutAt& at, std::string_view bytes) {
     textio::read_statement(record.trimmed(), at, list);
     return false;
   };
-  check_record(at.layout, record.trimmed(), false, read, "in-memory record");
+  check_record(at.layout(), record.trimmed(), false, read, "in-memory record");
 }
 
 // Every record of the stream in turn, then the end of input: end of file
@@ -336,15 +336,15 @@ void check_stream(const textio::LayoutAt& at, std::string_view stream, std::int3
     FUZZ_CHECK(!fuzz::run_end_of([&] { textio::open_unit(unit, path, textio::OpenStatus::old_file); }), path);
   }
   for (const std::string_view record : fuzz::split_records(stream)) {
-    if (!check_record(at.layout, record, true, read, where)) return;
+    if (!check_record(at.layout(), record, true, read, where)) return;
   }
   const Values untouched;
   Values last;
-  const std::vector<textio::Destination> list = destinations(at.layout, last);
+  const std::vector<textio::Destination> list = destinations(at.layout(), last);
   bool at_end = false;
   const auto ended = fuzz::run_end_of([&] { at_end = read(list); });
   const auto detail = [&] {
-    return std::string(where) + " after its last record, layout " + std::string(at.layout.source()) +
+    return std::string(where) + " after its last record, layout " + std::string(at.layout().source()) +
            ", stream " + fuzz::shown(stream);
   };
   if (end_handler) {

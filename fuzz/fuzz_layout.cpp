@@ -1,8 +1,9 @@
 // Layouts parsed at run time from any text. A layout that parses is well
 // formed (its items and literal texts lie inside it). A write whose values do
-// not fit the layout ends the run with "Layout '...' does not match its
-// values"; one with a value of each item's kind into an 80-column in-memory
-// record either fills the record or ends the run with "End of record", and
+// not fit the layout (by a model that reads the layout's text itself) ends
+// the run with "Layout '...' does not match its values"; one with a value of
+// each item's kind into an 80-column in-memory record either fills the
+// record or ends the run with "End of record", and
 // the same write to a file gives the same text. Reading the record and the
 // file back with the layout ends, at worst, with a bad-value message.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz_check.hpp"
@@ -49,18 +51,39 @@ bool ends_open(const textio::Layout& layout) {
   return false;
 }
 
-// Whether the values fit the layout: one per data item, of its kind.
-bool fits(const textio::Layout& layout, const std::vector<textio::Value>& values) {
-  std::size_t next = 0;
-  for (const textio::Item& item : layout) {
-    if (!item.takes_value()) continue;
-    if (next == values.size()) return false;
-    const textio::ValueKind kind = values[next++].kind;
-    if (item.kind == textio::ItemKind::text && kind != textio::ValueKind::text) return false;
-    if (item.kind == textio::ItemKind::integer && kind != textio::ValueKind::integer) return false;
-    if (item.kind == textio::ItemKind::real && kind != textio::ValueKind::real) return false;
+// The kinds of value a layout asks for, in order, read from its text alone:
+// outside quotes the letter A asks for a text, I for an integer, G and F for
+// a real, and nothing else asks for a value. Only a layout that parsed comes
+// here, so there are no other letters outside quotes. A doubled quote inside
+// a literal ends it and starts another at once, which asks for nothing.
+std::vector<textio::ValueKind> kinds_asked(std::string_view source) {
+  std::vector<textio::ValueKind> kinds;
+  char open_quote = 0;
+  for (const char c : source) {
+    if (open_quote != 0) {
+      if (c == open_quote) open_quote = 0;
+    } else if (c == '\'' || c == '"') {
+      open_quote = c;
+    } else if (c == 'a' || c == 'A') {
+      kinds.push_back(textio::ValueKind::text);
+    } else if (c == 'i' || c == 'I') {
+      kinds.push_back(textio::ValueKind::integer);
+    } else if (c == 'g' || c == 'G' || c == 'f' || c == 'F') {
+      kinds.push_back(textio::ValueKind::real);
+    }
   }
-  return next == values.size();
+  return kinds;
+}
+
+// Whether the values fit the layout's text: as many as it asks for, each of
+// the kind asked for at its place.
+bool fits(std::string_view source, const std::vector<textio::Value>& values) {
+  const std::vector<textio::ValueKind> asked = kinds_asked(source);
+  if (asked.size() != values.size()) return false;
+  for (std::size_t i = 0; i < asked.size(); ++i) {
+    if (values[i].kind != asked[i]) return false;
+  }
+  return true;
 }
 
 // One value per data item, of its kind: the given values of that kind in
@@ -140,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   textio::FixedText<kRecordLength> record;
   const std::string mismatch = "Layout '" + source + "' does not match its values";
   const auto given_end = fuzz::run_end_of([&] { textio::write_statement(record.span(), at, given); });
-  if (fits(*layout, given)) {
+  if (fits(source, given)) {
     FUZZ_CHECK(!given_end || given_end->message == "End of record",
                what() + ": values that fit ended the run with \"" + given_end->message + "\"");
   } else {

@@ -38,7 +38,7 @@ FileValues read_series_file(ColumnSums& sums, XRow& x_row, bool first) {
   FileValues file;
   while (const std::optional<Point> point = readdata(kSeriesUnit)) {
     if (file.count == kMaxValues) {
-      textio::write_layout(kConsoleOut, "('TOO Many data per file (Max = 250)')");
+      textio::write_layout(kConsoleOut, kTooManyValuesLayout);
       textio::stop_run(1);
     }
     const auto p = static_cast<std::size_t>(file.count);
@@ -48,7 +48,7 @@ FileValues read_series_file(ColumnSums& sums, XRow& x_row, bool first) {
     sums.squares[p] += point->y * point->y;
     if (first) {
       x_row.x[p] = point->x;
-      textio::write_layout(kTableUnit, "(g14.4,a,$)", point->x, kTab);
+      textio::write_layout(kTableUnit, kCellLayout, point->x, kTab);
     } else if (file.x_differs_on == 0 && file.count <= x_row.count && !same_x(point->x, x_row.x[p])) {
       file.x_differs_on = file.count;
       file.x_differing = point->x;
@@ -68,7 +68,7 @@ void write_file_row(const SeriesFile& file, const FileValues& values) {
   textio::write_layout(kTableUnit, "(a,a,$)", textio::part(file.label.view(), 1, 10), kTab);
   // Made once: building the layout object afresh for each of a series' many
   // cells took about 6 % of a large run.
-  static constexpr textio::LayoutFor<float, Tab> cell("(g14.4,a,$)");
+  static constexpr textio::LayoutFor<float, Tab> cell(kCellLayout);
   for (std::size_t p = 0; p < static_cast<std::size_t>(values.count); ++p) {
     textio::write_layout(kTableUnit, cell, values.y[p], kTab);
   }

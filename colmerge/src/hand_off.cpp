@@ -24,7 +24,7 @@ void write_summary_cells(const CollectedSeries& collected, std::int32_t file_cou
   const ColumnSums& sums = collected.sums;
   auto cell = [&](float sum, float squares) {
     const ColumnStats stats = column_stats(sum, squares, file_count);
-    textio::write_layout(kTableUnit, "(g14.4,a,$)", stats.*shown, kTab);
+    textio::write_layout(kTableUnit, kCellLayout, stats.*shown, kTab);
   };
   const auto columns = static_cast<std::size_t>(collected.x_row.count);
   for (std::size_t p = 0; p < columns; ++p) cell(sums.sum[p], sums.squares[p]);

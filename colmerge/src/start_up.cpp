@@ -33,13 +33,8 @@ std::int32_t read_file_count(std::int32_t argument_total) {
   do {
     if (from_argument) {
       from_argument = false;
-      textio::FixedText<40> argument;
-      textio::get_argument(2, argument);
-      // Through an in-memory record, so that the argument is read as a
-      // typed reply would be.
-      textio::FixedText<40> record;
-      textio::write_layout(record, "(a)", argument);
-      textio::read_record(record, "(i5)", count);
+      // Its first 40 characters, read as the typed reply would be.
+      textio::read_argument_as_reply<40>(2, "(i5)", count);
     } else {
       textio::write_layout(kConsoleOut, "(/,'Enter the number of DAT files ',$)");
       textio::read_record(kConsoleIn, "(i5)", count);

@@ -22,6 +22,36 @@ inline constexpr std::int32_t kTableUnit = 11;   // the table, from start-up to 
 using Tab = textio::FixedText<1>;
 inline constexpr Tab kTab{"\t"};  // follows every cell but the last of a line
 
+// The layout of a table cell, a value and the tab after it; the line stays
+// open for the next cell. Each write names it, so that the statement's own
+// place is the locus of a failure.
+inline constexpr char kCellLayout[] = "(g14.4,a,$)";
+
+// A series file with more than kMaxValues lines stops the run with this
+// message, which names the limit in figures.
+inline constexpr char kTooManyValuesLayout[] = "('TOO Many data per file (Max = 250)')";
+
+// Whether text holds "(Max = " followed by the figures of limit and ")".
+// Reads the text by index alone: a sanitizer build cannot compare its
+// address at compile time.
+template <std::size_t N>
+consteval bool names_limit(const char (&text)[N], std::int32_t limit) {
+  constexpr char kLead[] = "(Max = ";
+  constexpr std::size_t kLeadLength = sizeof kLead - 1;
+  for (std::size_t at = 0; at + kLeadLength < N; ++at) {
+    std::size_t p = 0;
+    while (p < kLeadLength && text[at + p] == kLead[p]) ++p;
+    if (p < kLeadLength) continue;
+    p += at;
+    std::int32_t named = 0;
+    const std::size_t first_digit = p;
+    for (; text[p] >= '0' && text[p] <= '9'; ++p) named = named * 10 + (text[p] - '0');
+    return p > first_digit && text[p] == ')' && named == limit;
+  }
+  return false;
+}
+static_assert(names_limit(kTooManyValuesLayout, kMaxValues), "the message must name kMaxValues");
+
 // What start-up settles.
 struct Series {
   Name first_name;  // as given: the first argument or the reply to the prompt

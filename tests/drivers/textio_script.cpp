@@ -80,7 +80,7 @@ void do_write(Script& s) {
   textio::LayoutAt layout = s.layout();
   std::deque<std::string> texts;  // the values' text lives until the write is done
   std::vector<textio::Value> values;
-  for (std::size_t i = 0; i < layout.layout.value_count(); ++i) {
+  for (std::size_t i = 0; i < layout.layout().value_count(); ++i) {
     std::string_view v = s.word();
     if (v.starts_with("i:")) {
       std::int32_t n = 0;
@@ -107,7 +107,7 @@ void do_write(Script& s) {
 void do_read(Script& s, bool end_handler) {
   std::int32_t unit = s.number();
   textio::LayoutAt layout = s.layout();
-  std::size_t count = layout.layout.value_count();
+  std::size_t count = layout.layout().value_count();
   std::vector<std::int32_t> integers(count, 0);
   std::vector<float> reals(count, 0.0F);
   std::deque<std::string> texts;

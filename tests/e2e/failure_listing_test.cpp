@@ -4,13 +4,11 @@
 // "?? (program+0xOFFSET)", at most 20 lines, no absolute path, not the
 // listing's own frame. A named line holds "at file:line" where debug
 // information has it in a libdw build, the return address's offset in the
-// function in a portable one. After a fatal signal: each frame as its
-// module's base name and an offset. Where the system gives no listing, each
-// listing is the one line that says so.
+// function in a portable one. Where the system gives no listing, the listing
+// is the one line that says so. The listing after a fatal signal is tested
+// with the signal's report (fatal_signal_test.cpp).
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <regex>
 #include <string>
 #include <vector>
@@ -109,31 +107,6 @@ TEST(FailureListing, ExhaustedMemoryListsWithoutAllocating) {
                                 kFatalHeading))
       << r.err;
   expect_readable_listing(r, "textio_script", {{"exhaust_memory"}, {kRunProgram}});
-}
-
-TEST(FailureListing, FatalSignalListsModulesAndOffsets) {
-  rlimit no_core{0, 0};
-  ASSERT_EQ(setrlimit(RLIMIT_CORE, &no_core), 0);
-  TempDir dir;
-  const RunResult r = testsupport::run_script(dir.path(), {"signal", std::to_string(SIGABRT)});
-  ASSERT_EQ(r.term_signal, SIGABRT) << r.err;
-  const std::string heading = "\n\nBacktrace for this error:\n";
-  const std::vector<std::string> lines = listing_lines(r.err, heading);
-  if (testsupport::kListingForm == "none") {
-    EXPECT_EQ(lines, std::vector<std::string>{kNoListing}) << r.err;
-    return;
-  }
-  ASSERT_FALSE(lines.empty()) << r.err;
-  EXPECT_FALSE(holds_absolute_path(r.err.substr(r.err.find(heading)))) << r.err;
-  const std::regex frame(R"(#(\d+)  ([^/\s]+\+)?0x[0-9a-f]+)");
-  int in_program = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(lines[i], m, frame)) << lines[i];
-    EXPECT_EQ(m[1].str(), std::to_string(i)) << lines[i];
-    if (lines[i].find("  textio_script+0x") != std::string::npos) ++in_program;
-  }
-  EXPECT_GT(in_program, 0) << r.err;
 }
 
 }  // namespace

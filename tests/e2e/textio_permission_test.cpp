@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "linux_only.hpp"
+#include "required_tool.hpp"
 #include "script_run.hpp"
 
 namespace {
@@ -20,25 +19,14 @@ using testsupport::parse_fatal;
 using testsupport::read_file;
 using testsupport::TempDir;
 
-std::string on_path(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
-  for (std::string d; std::getline(dirs, d, ':');) {
-    const fs::path candidate = fs::path(d) / name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return {};
-}
-
 class Permissions : public ::testing::Test {
  protected:
   void SetUp() override {
     if (geteuid() == 0) {
       SKIP_UNLESS_LINUX("setpriv, to run as an unprivileged user");
-      setpriv_ = on_path("setpriv");
+      setpriv_ = testsupport::find_tool("setpriv");
       if (setpriv_.empty()) {
-        const char* ci = std::getenv("CI");
-        if (ci != nullptr && std::string(ci) == "true") FAIL() << "setpriv is needed to run as an unprivileged user";
+        if (testsupport::in_ci()) FAIL() << "setpriv is needed to run as an unprivileged user";
         GTEST_SKIP() << "setpriv is missing";
       }
     }

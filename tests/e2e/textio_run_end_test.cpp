@@ -1,17 +1,13 @@
 // The ways a run ends, seen from outside: statuses, what reaches standard
-// error, and that files hold what was written before the end.
+// error, and that files hold what was written before the end. The report of
+// a fatal signal has a file of its own (fatal_signal_test.cpp).
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "address_sanitizer.hpp"
-#include "call_listing.hpp"
-#include "fatal_signal_reports.hpp"
 #include "linux_only.hpp"
 #include "script_run.hpp"
 
@@ -95,22 +91,6 @@ TEST_F(RunEnd, ReadFailureIsNoEndOfFile) {
   const auto r = testsupport::run_script_in_shell(dir.path(), "", "< .", {"read", "5", "(a)", "t4"});
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_EQ(parse_fatal(r.err).message, "Cannot read from file 'stdin': Is a directory");
-}
-
-TEST_F(RunEnd, FatalSignalReport) {
-  // No core files in the folder.
-  rlimit no_core{0, 0};
-  ASSERT_EQ(setrlimit(RLIMIT_CORE, &no_core), 0);
-  const auto& cases = testsupport::kFatalSignalReports;
-
-  for (const auto& c : cases) {
-    const auto r = run({"write", "6", "(a)", "t:before", "signal", std::to_string(c.number)});
-    EXPECT_EQ(r.term_signal, c.number) << c.report;
-    EXPECT_EQ(r.out, "before\n");
-    const std::string head = "\nProgram received signal " + c.report + "\n\nBacktrace for this error:\n";
-    EXPECT_EQ(r.err.substr(0, head.size()), head) << r.err;
-    EXPECT_FALSE(testsupport::holds_absolute_path(r.err.substr(std::min(head.size(), r.err.size())))) << r.err;
-  }
 }
 
 TEST_F(RunEnd, WriteFailureIsReportedOnce) {

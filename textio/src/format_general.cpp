@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "float_bits.hpp"
 #include "textio/field_format.hpp"
 
 namespace textio {
@@ -49,8 +50,8 @@ constexpr auto kLimits = [] {
   return table;
 }();
 
-constexpr std::uint32_t kSignBit = 0x8000'0000u;
-constexpr std::uint32_t kInfinityBits = 0x7f80'0000u;
+using detail::kInfinityBits;
+using detail::kSignBit;
 
 // Room for the longest text std::to_chars gives for d <= kMaxGeneralDigits
 // (about d + 6 characters) with a column to spare for the sign.

@@ -8,7 +8,7 @@
 namespace textio::detail {
 
 void layout_mismatch(const LayoutAt& at, const Unit* unit) {
-  fail_run("Layout '" + std::string(at.layout.source()) + "' does not match its values", unit, at.site);
+  fail_run("Layout '" + std::string(at.layout().source()) + "' does not match its values", unit, at.site());
 }
 
 }  // namespace textio::detail

@@ -174,18 +174,18 @@ std::size_t field_width(const Item& item, const Destination& dest) {
 ReadStatus detail::read_statement(std::int32_t number, const LayoutAt& at, std::span<const Destination> dests,
                                   bool end_handler, bool dests_matched) {
   using namespace detail;
-  Unit* unit = &connected_unit(number, StatementAccess::read, at.site);
-  if (!dests_matched && !values_match(at.layout, dests)) layout_mismatch(at, unit);
-  RecordTaker taker(*unit, at.site);
-  const FieldPlace place{unit, at.site, {}, ++unit->records_read};
+  Unit* unit = &connected_unit(number, StatementAccess::read, at.site());
+  if (!dests_matched && !values_match(at.layout(), dests)) layout_mismatch(at, unit);
+  RecordTaker taker(*unit, at.site());
+  const FieldPlace place{unit, at.site(), {}, ++unit->records_read};
   auto end_of_input = [&]() -> ReadStatus {
     unit->end = EndState::past_end;
-    if (!end_handler) fail_run("End of file", unit, at.site);
+    if (!end_handler) fail_run("End of file", unit, at.site());
     return ReadStatus::end_of_file;
   };
 
   std::size_t next_dest = 0;
-  for (const Item& item : at.layout) {
+  for (const Item& item : at.layout()) {
     if (item.kind == ItemKind::blanks) {
       for (std::size_t i = 0; i < item.width && !taker.at_line_end(); ++i) {
         int c = taker.take();
@@ -241,11 +241,11 @@ ReadStatus detail::read_statement(std::int32_t number, const LayoutAt& at, std::
 
 void detail::read_statement(std::string_view record, const LayoutAt& at, std::span<const Destination> dests,
                             const DataOrigin& origin, bool dests_matched) {
-  if (!dests_matched && !values_match(at.layout, dests)) detail::layout_mismatch(at, nullptr);
-  const FieldPlace place{nullptr, at.site, origin.file, origin.line};
+  if (!dests_matched && !values_match(at.layout(), dests)) detail::layout_mismatch(at, nullptr);
+  const FieldPlace place{nullptr, at.site(), origin.file, origin.line};
   std::size_t pos = 0;
   std::size_t next_dest = 0;
-  for (const Item& item : at.layout) {
+  for (const Item& item : at.layout()) {
     if (item.kind == ItemKind::blanks) {
       pos += std::min<std::size_t>(item.width, record.size() - pos);
       continue;

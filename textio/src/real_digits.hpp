@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "char_classes.hpp"
 #include "real_chunk.hpp"
 
 namespace textio::detail {
@@ -30,8 +31,12 @@ struct RealDigits {
   char* kept;        // past the last kept digit (and the appended one)
   std::int64_t scale;  // power of ten that the kept digits are multiplied by
   bool seen_point;
-  bool bad;  // a second point
+  bool second_point;  // the scan stopped at it: the field is a bad value
 };
+
+inline RealDigits stopped_at_second_point(const char* p, char* text, char* kept) {
+  return {p, text, kept, 0, true, true};
+}
 
 // Past the cap: leading zeros are not kept, and digits beyond kKeptDigits
 // significant ones only count (in the scale and, when nonzero, in the
@@ -49,7 +54,7 @@ inline RealDigits scan_capped(const char* p, const char* end, char* text, char* 
   bool dropped_nonzero = false;
   for (; p != end; ++p) {
     const char c = *p;
-    if (static_cast<unsigned char>(c - '0') <= 9) {
+    if (is_digit(c)) {
       if (kept == text && c == '0') {
         if (seen_point) --scale;
       } else if (kept != kept_full) {
@@ -63,7 +68,7 @@ inline RealDigits scan_capped(const char* p, const char* end, char* text, char* 
     }
     if (c == ' ') continue;
     if (c != '.') break;
-    if (seen_point) return {p, text, kept, 0, true, true};
+    if (seen_point) return stopped_at_second_point(p, text, kept);
     seen_point = true;
   }
   if (dropped_nonzero) {
@@ -120,7 +125,7 @@ inline RealDigits scan_real_digits(FieldText field, const char* p, char* text) {
     if (kReach == FieldReach::capped && run.kept > last_whole_chunk) {
       return scan_capped(run.stop, end, text, run.kept, kept_at_point);
     }
-    if (run.stop != end && *run.stop == '.') return {run.stop, text, run.kept, 0, true, true};
+    if (run.stop != end && *run.stop == '.') return stopped_at_second_point(run.stop, text, run.kept);
     scale = kept_at_point - run.kept;
   }
   // A mark that ends the run of leading zeros.

@@ -2,6 +2,8 @@
 // to textio.
 #pragma once
 
+#include "char_classes.hpp"
+
 namespace textio::detail {
 
 struct RealLead {
@@ -13,9 +15,9 @@ struct RealLead {
 
 inline RealLead scan_real_lead(const char* p, const char* end) {
   // Most fields begin with their first digit.
-  if (p != end && static_cast<unsigned char>(*p - '0') <= 9) return {p, false};
+  if (p != end && is_digit(*p)) return {p, false};
   while (p != end && *p == ' ') ++p;
-  if (p == end || (*p != '+' && *p != '-')) return {p, false};
+  if (p == end || !is_sign(*p)) return {p, false};
   const bool negative = *p == '-';
   ++p;
   while (p != end && *p == ' ') ++p;

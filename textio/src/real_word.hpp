@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "char_classes.hpp"
+
 namespace textio::detail {
 
 struct RealWord {
@@ -11,16 +13,13 @@ struct RealWord {
   bool is_nan;  // else infinity
 };
 
-inline bool is_letter_or_digit(char c) {
-  return static_cast<unsigned char>(c - '0') <= 9 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+inline bool is_letter_or_digit(char c) { return is_digit(c) || is_letter(c); }
 
-// lower_word holds lower-case letters only, so setting bit 0x20 of a
-// character folds exactly the upper-case letter onto its lower-case one.
+// lower_word holds lower-case letters only, which fold_case leaves as they are.
 inline bool equals_ignoring_case(std::string_view text, std::string_view lower_word) {
   if (text.size() != lower_word.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) | 0x20u) != static_cast<unsigned char>(lower_word[i])) {
+    if (fold_case(text[i]) != static_cast<unsigned char>(lower_word[i])) {
       return false;
     }
   }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "char_classes.hpp"
+
 namespace textio {
 
 ScanStatus scan_integer(std::string_view field, std::int32_t& out) {
@@ -13,7 +15,7 @@ ScanStatus scan_integer(std::string_view field, std::int32_t& out) {
   while (i < n && field[i] == ' ') ++i;
 
   bool negative = false;
-  if (i < n && (field[i] == '+' || field[i] == '-')) {
+  if (i < n && detail::is_sign(field[i])) {
     negative = field[i] == '-';
     ++i;
     if (i == n) return ScanStatus::bad_value;  // a sign with nothing after it
@@ -27,7 +29,7 @@ ScanStatus scan_integer(std::string_view field, std::int32_t& out) {
     const char c = field[i];
     if (c == ' ') continue;
     if (c == '\0') break;  // a NUL ends the digits; what follows is not looked at
-    const auto digit = static_cast<unsigned char>(c - '0');
+    const unsigned char digit = detail::digit_value(c);
     if (digit > 9) return ScanStatus::bad_value;
     if (magnitude < kPastRange) magnitude = magnitude * 10 + digit;
   }

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "char_classes.hpp"
+#include "float_bits.hpp"
 #include "real_digits.hpp"
 #include "real_exponent.hpp"
 #include "real_lead.hpp"
@@ -23,8 +25,8 @@
 namespace textio {
 namespace {
 
-constexpr std::uint32_t kSignBit = 0x8000'0000u;
-constexpr std::uint32_t kInfinityBits = 0x7F80'0000u;
+using detail::kInfinityBits;
+using detail::kSignBit;
 constexpr std::uint32_t kQuietNanBits = 0x7FC0'0000u;
 
 // Decimal exponents of the leading digit outside [-46, 38] need no
@@ -94,7 +96,7 @@ char* write_power(char* out, std::int64_t power) {
 // Out of the common path.
 [[gnu::noinline, gnu::cold]] ScanStatus scan_word(const char* mantissa, const char* stop, const char* end, bool negative,
                                        float& out) {
-  if (stop == mantissa && end - stop >= 3 && ((*stop | 0x20) == 'i' || (*stop | 0x20) == 'n')) {
+  if (stop == mantissa && end - stop >= 3 && (detail::fold_case(*stop) == 'i' || detail::fold_case(*stop) == 'n')) {
     const detail::RealWord word = detail::scan_real_word(std::string_view(stop, static_cast<std::size_t>(end - stop)));
     if (!word.ok) return ScanStatus::bad_value;
     out = signed_bits(word.is_nan ? kQuietNanBits : kInfinityBits, negative);
@@ -125,14 +127,15 @@ ScanStatus scan_number(detail::FieldText field, const char* mantissa, bool negat
   const char* const end = field.end;
   char text[detail::kCompactSize];
   const detail::RealDigits digits = detail::scan_real_digits<kReach>(field, mantissa, text);
-  if (digits.bad) return ScanStatus::bad_value;
+  if (digits.second_point) return ScanStatus::bad_value;
   // stop is at the field's end or at a character that is no digit, blank or point.
   const char* const stop = digits.stop;
   std::int64_t exponent = 0;
   if (stop != end) {
     const detail::RealExponent written = detail::scan_real_exponent(stop, end);
+    if (written.outcome == detail::ExponentScan::bad_exponent) return ScanStatus::bad_value;
     // No exponent there: perhaps the words inf or nan.
-    if (written.bad) return scan_word(mantissa, stop, end, negative, out);
+    if (written.outcome == detail::ExponentScan::no_exponent) return scan_word(mantissa, stop, end, negative, out);
     exponent = written.value;
   }
   if (!digits.seen_point) exponent -= implied_decimals;

@@ -171,22 +171,22 @@ void run_items(Sink& sink, const Layout& layout, std::span<const Value> values) 
 void detail::write_statement(std::int32_t number, const LayoutAt& at, std::span<const Value> values,
                              bool values_matched) {
   using namespace detail;
-  Unit& unit = connected_unit(number, StatementAccess::write, at.site);
-  if (!values_matched && !values_match(at.layout, values)) layout_mismatch(at, &unit);
-  if (whole_text_record(at.layout)) {
+  Unit& unit = connected_unit(number, StatementAccess::write, at.site());
+  if (!values_matched && !values_match(at.layout(), values)) layout_mismatch(at, &unit);
+  if (whole_text_record(at.layout())) {
     hand_record_to_stream(unit, values[0].text_value);
   } else {
     UnitSink sink(unit);
-    run_items(sink, at.layout, values);
+    run_items(sink, at.layout(), values);
   }
   cut_after_write(unit);
 }
 
 void detail::write_statement(std::span<char> target, const LayoutAt& at, std::span<const Value> values,
                              bool values_matched) {
-  if (!values_matched && !values_match(at.layout, values)) detail::layout_mismatch(at, nullptr);
-  MemorySink sink(target, at.site);
-  run_items(sink, at.layout, values);
+  if (!values_matched && !values_match(at.layout(), values)) detail::layout_mismatch(at, nullptr);
+  MemorySink sink(target, at.site());
+  run_items(sink, at.layout(), values);
 }
 
 }  // namespace textio

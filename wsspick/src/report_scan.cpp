@@ -2,11 +2,17 @@
 
 #include "textio/io.hpp"
 #include "textio/units.hpp"
+#include "wsspick/line_history.hpp"
 #include "wsspick/report_keys.hpp"
 #include "wsspick/working_files.hpp"
 
 namespace wsspick {
 namespace {
+
+// The history reaches back to the farthest line a key is looked for in, and
+// no farther: the WSS line, eight above the parameter line.
+static_assert(LineHistory::kDepth == kWssLineBack + 1, "the history must reach the WSS line and no farther");
+static_assert(kCancelKeyBack < LineHistory::kDepth, "the history must reach the cancel key's line");
 
 // Closes the finished block, keeps it as BEST.OUT when it lowered the best,
 // and starts temp.OUT again for the block that begins with this line.
@@ -96,7 +102,7 @@ void scan_report(std::int32_t report_unit, ScanState& state, std::string_view gi
     state.history.advance();
     const ReportLine& line = state.history.before(0);
     const LineKeys keys = find_line_keys(line);
-    if (keys.block_key && !contains(state.history.before(2), kCancelKey)) start_block(state);
+    if (keys.block_key && !contains(state.history.before(kCancelKeyBack), kCancelKey)) start_block(state);
     textio::write_layout(kBlockUnit, kCopyLine, line);
     if (keys.parameter_key) record_fit(state, report_unit, given_name);
     copy_excerpt_line(state, line);

@@ -27,15 +27,11 @@ bool usable_report(const NameText& file) {
   return true;
 }
 
-// Argument 2 goes through an in-memory record and is read as the console
+// Argument 2 is taken as its first 32 characters and read as the console
 // reply would be: only its first 14 characters count.
 float percent_from_argument() {
-  textio::FixedText<32> argument;
-  textio::get_argument(2, argument);
-  textio::FixedText<40> record;
-  textio::write_layout(record, "(a)", argument);
   float percent = 0.0F;
-  textio::read_record(record, "(f14.0)", percent);
+  textio::read_argument_as_reply<32>(2, "(f14.0)", percent);
   return percent;
 }
 

@@ -17,11 +17,14 @@
 #include "textio/fixed_text.hpp"
 #include "textio/layout_at.hpp"
 #include "textio/site.hpp"
+#include "textio/units.hpp"
 #include "textio/value_match.hpp"
 
 namespace textio {
 
-// One value of a write: a 32-bit integer, a single-precision real or a text.
+// One value of a write: a 32-bit integer, a single-precision real or a text,
+// of any type the kind table names (double is not one: the programs compute
+// in single precision).
 struct Value {
   using Kind = ValueKind;
   Kind kind;
@@ -29,17 +32,22 @@ struct Value {
   float real_value = 0.0F;
   std::string_view text_value{};
 
-  constexpr Value(std::int32_t v) : kind(Kind::integer), integer_value(v) {}
-  constexpr Value(float v) : kind(Kind::real), real_value(v) {}
-  constexpr Value(std::string_view v) : kind(Kind::text), text_value(v) {}
-  constexpr Value(const char* v) : kind(Kind::text), text_value(v) {}
-  constexpr Value(const std::string& v) : kind(Kind::text), text_value(v) {}
-  template <std::size_t N>
-  constexpr Value(const FixedText<N>& v) : kind(Kind::text), text_value(v.view()) {}
-  Value(double) = delete;  // the programs compute in single precision
+  template <StatementValue T>
+  constexpr Value(const T& v) : kind(kind_of<T>()) {
+    if constexpr (kind_of<T>() == Kind::integer) {
+      integer_value = v;
+    } else if constexpr (kind_of<T>() == Kind::real) {
+      real_value = v;
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+      text_value = v;
+    } else {
+      text_value = std::string_view(v.data(), v.size());
+    }
+  }
 };
 
-// One destination of a read: a text field, a 32-bit integer or a real.
+// One destination of a read: a text field, a 32-bit integer or a real, of a
+// type the kind table lets a read fill.
 struct Destination {
   using Kind = ValueKind;
   Kind kind;
@@ -47,11 +55,28 @@ struct Destination {
   std::int32_t* integer = nullptr;
   float* real = nullptr;
 
-  constexpr Destination(std::int32_t& v) : kind(Kind::integer), integer(&v) {}
-  constexpr Destination(float& v) : kind(Kind::real), real(&v) {}
+  template <typename T>
+  constexpr Destination(T& v) : kind(kind_of<T>()) {
+    constexpr bool is_string = std::is_same_v<std::remove_cv_t<T>, std::string>;
+    static_assert(!is_string,
+                  "a std::string is no read destination: its size is what it holds, not a field width; "
+                  "read into a FixedText, or a std::span<char> sized on purpose");
+    static_assert(is_string || StatementDestination<T>,
+                  "a read destination must be a std::int32_t, a float, a FixedText or a std::span<char>");
+    if constexpr (!StatementDestination<T>) {
+      return;
+    } else if constexpr (kind_of<T>() == Kind::integer) {
+      integer = &v;
+    } else if constexpr (kind_of<T>() == Kind::real) {
+      real = &v;
+    } else if constexpr (std::is_same_v<T, std::span<char>>) {
+      text = v;
+    } else {
+      text = v.span();
+    }
+  }
+  // A span is itself a view of the caller's field: taken by value.
   constexpr Destination(std::span<char> v) : kind(Kind::text), text(v) {}
-  template <std::size_t N>
-  constexpr Destination(FixedText<N>& v) : kind(Kind::text), text(v.span()) {}
 };
 
 enum class ReadStatus { done, end_of_file };
@@ -105,13 +130,13 @@ inline void read_statement(std::string_view record, const LayoutAt& layout, std:
 template <typename... V>
 void write_layout(std::int32_t unit, const LayoutFor<std::type_identity_t<V>...>& layout, const V&... values) {
   const std::array<Value, sizeof...(V)> list{Value(values)...};
-  detail::write_statement(unit, layout, list, layout.at.matched_when_built);
+  detail::write_statement(unit, layout, list, layout.matched_when_built());
 }
 
 template <std::size_t N, typename... V>
 void write_layout(FixedText<N>& record, const LayoutFor<std::type_identity_t<V>...>& layout, const V&... values) {
   const std::array<Value, sizeof...(V)> list{Value(values)...};
-  detail::write_statement(record.span(), layout, list, layout.at.matched_when_built);
+  detail::write_statement(record.span(), layout, list, layout.matched_when_built());
 }
 
 // Read without an end-of-file handler: an end of input fails the run with
@@ -119,7 +144,7 @@ void write_layout(FixedText<N>& record, const LayoutFor<std::type_identity_t<V>.
 template <typename... D>
 void read_record(std::int32_t unit, const LayoutFor<std::type_identity_t<D>...>& layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
-  detail::read_statement(unit, layout, list, false, layout.at.matched_when_built);
+  detail::read_statement(unit, layout, list, false, layout.matched_when_built());
 }
 
 // Read with an end-of-file handler: an end of input returns end_of_file,
@@ -128,7 +153,7 @@ template <typename... D>
 [[nodiscard]] ReadStatus read_record_or_end(std::int32_t unit, const LayoutFor<std::type_identity_t<D>...>& layout,
                                             D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
-  return detail::read_statement(unit, layout, list, true, layout.at.matched_when_built);
+  return detail::read_statement(unit, layout, list, true, layout.matched_when_built());
 }
 
 // Read from an in-memory record: the FixedText up to its last non-blank
@@ -136,7 +161,7 @@ template <typename... D>
 template <std::size_t N, typename... D>
 void read_record(const FixedText<N>& record, const LayoutFor<std::type_identity_t<D>...>& layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
-  detail::read_statement(record.trimmed(), layout, list, DataOrigin{}, layout.at.matched_when_built);
+  detail::read_statement(record.trimmed(), layout, list, DataOrigin{}, layout.matched_when_built());
 }
 
 // The same, for a record taken from a file's line: a field that cannot be
@@ -145,7 +170,23 @@ template <std::size_t N, typename... D>
 void read_record(const FixedText<N>& record, const DataOrigin& origin,
                  const LayoutFor<std::type_identity_t<D>...>& layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
-  detail::read_statement(record.trimmed(), layout, list, origin, layout.at.matched_when_built);
+  detail::read_statement(record.trimmed(), layout, list, origin, layout.matched_when_built());
+}
+
+// The in-memory record a command argument is read through.
+inline constexpr std::size_t kArgumentRecordLength = 40;
+
+// Takes command argument n as if it were the reply typed at a prompt: its
+// first Kept characters (the field a program receives it in), blank-padded
+// to an in-memory record of kArgumentRecordLength, are read under the
+// prompt's layout. A field that cannot be converted fails the run with the
+// locus of the call.
+template <std::size_t Kept, typename D>
+void read_argument_as_reply(std::int32_t n, const LayoutFor<std::type_identity_t<D>>& layout, D& dest) {
+  static_assert(Kept <= kArgumentRecordLength);
+  FixedText<kArgumentRecordLength> record;
+  get_argument(n, record.span().first(Kept));
+  read_record(record, layout, dest);
 }
 
 // Reads one whole record of any length (its line end not included) into

@@ -8,31 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
-#include <type_traits>
 
 #include "textio/layout.hpp"
+#include "textio/value_kinds.hpp"
 
 namespace textio {
-
-// What a value or a destination holds.
-enum class ValueKind : std::uint8_t { integer, real, text };
-
-// The kind of a value or destination of type T. Only these three kinds
-// exist: no other type converts quietly into one of them.
-template <typename T>
-consteval ValueKind kind_of() {
-  using U = std::remove_cv_t<T>;
-  if constexpr (std::is_same_v<U, std::int32_t>) {
-    return ValueKind::integer;
-  } else if constexpr (std::is_same_v<U, float>) {
-    return ValueKind::real;
-  } else if constexpr (std::is_convertible_v<const U&, std::string_view> || std::is_same_v<U, std::span<char>>) {
-    return ValueKind::text;
-  } else {
-    throw "a value must be a std::int32_t, a float or a text";
-  }
-}
 
 enum class Mismatch : std::uint8_t { none, more_items, more_values, needs_text, needs_integer, needs_real };
 

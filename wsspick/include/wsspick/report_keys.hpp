@@ -2,6 +2,7 @@
 // any column of the line's 80 characters).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -14,6 +15,7 @@ namespace wsspick {
 // lines above it.
 inline constexpr std::string_view kBlockKey = "FINAL OUTPUT FROM Fitrun";
 inline constexpr std::string_view kCancelKey = "MAE  =";
+inline constexpr std::size_t kCancelKeyBack = 2;
 // A line holding it marks one fit and begins its excerpt.
 inline constexpr std::string_view kParameterKey = "Model and Parameter Definition";
 // Must stand in the line eight lines above a parameter-section line.

@@ -1,0 +1,73 @@
+// Which C++ types a statement takes, and as what: the one table that the
+// layout check (kind_of), the values of a write (Value) and the destinations
+// of a read (Destination) all take their kinds from. A type it does not name
+// is no value: nothing converts quietly into one of the three kinds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "textio/fixed_text.hpp"
+
+namespace textio {
+
+// What a value or a destination holds.
+enum class ValueKind : std::uint8_t { integer, real, text };
+
+// One row of the table: the kind, and whether a read may fill the type. A
+// text destination has the width of its field, so only types whose length
+// the caller chose are destinations.
+template <ValueKind K, bool Fillable>
+struct KindRow {
+  static constexpr ValueKind kind = K;
+  static constexpr bool destination = Fillable;
+};
+
+template <typename T>
+struct KindTable {};  // no row: not a value
+
+template <>
+struct KindTable<std::int32_t> : KindRow<ValueKind::integer, true> {};
+template <>
+struct KindTable<float> : KindRow<ValueKind::real, true> {};
+template <std::size_t N>
+struct KindTable<FixedText<N>> : KindRow<ValueKind::text, true> {};
+// A span sized on purpose by the caller: its size is the field's width.
+template <>
+struct KindTable<std::span<char>> : KindRow<ValueKind::text, true> {};
+// Texts that are written but never read into: a literal, a pointer to a
+// text, a view, and a std::string, whose size is whatever it holds.
+template <std::size_t N>
+struct KindTable<char[N]> : KindRow<ValueKind::text, false> {};
+template <>
+struct KindTable<const char*> : KindRow<ValueKind::text, false> {};
+template <>
+struct KindTable<std::string_view> : KindRow<ValueKind::text, false> {};
+template <>
+struct KindTable<std::string> : KindRow<ValueKind::text, false> {};
+
+// A type the table names (const or not): a value of a write.
+template <typename T>
+concept StatementValue = requires { KindTable<std::remove_cv_t<T>>::kind; };
+
+// A value a read may fill.
+template <typename T>
+concept StatementDestination =
+    StatementValue<T> && !std::is_const_v<T> && KindTable<std::remove_cv_t<T>>::destination;
+
+// The kind of a value or destination of type T; any other type stops the
+// build with the text below.
+template <typename T>
+consteval ValueKind kind_of() {
+  if constexpr (StatementValue<T>) {
+    return KindTable<std::remove_cv_t<T>>::kind;
+  } else {
+    throw "a value must be a std::int32_t, a float or a text";
+  }
+}
+
+}  // namespace textio
