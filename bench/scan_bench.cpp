@@ -1,15 +1,18 @@
 // The real field converter against its own final step alone: scan_real on
-// varied field texts, and std::from_chars<float> on the canonical texts
-// ("digits" "e" exponent, no sign) that scan_real builds from those fields.
+// varied field texts, and decimal_to_binary (the build's from_chars) on the
+// canonical texts ("digits" "e" exponent, no sign) that scan_real builds from
+// those fields.
 // The difference is the cost of the hand-written scanning.
 #include "textio/field_scan.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <system_error>
+
+#include "textio/decimal_to_binary.hpp"
 
 namespace {
 
@@ -44,7 +47,7 @@ bool fields_match_their_canonical_texts() {
     float converted = 0.0f;
     if (textio::scan_real(f.field, 0, scanned) != textio::ScanStatus::ok) return false;
     const auto result =
-        std::from_chars(f.canonical.data(), f.canonical.data() + f.canonical.size(), converted);
+        textio::decimal_to_binary(f.canonical.data(), f.canonical.data() + f.canonical.size(), converted);
     if (result.ec != std::errc{} || result.ptr != f.canonical.data() + f.canonical.size()) return false;
     if ((std::bit_cast<std::uint32_t>(scanned) & 0x7FFF'FFFFu) != std::bit_cast<std::uint32_t>(converted)) {
       return false;
@@ -72,7 +75,7 @@ void BM_from_chars_canonical(benchmark::State& state) {
       float value = 0.0f;
       const char* first = f.canonical.data();
       benchmark::DoNotOptimize(first);
-      benchmark::DoNotOptimize(std::from_chars(first, first + f.canonical.size(), value));
+      benchmark::DoNotOptimize(textio::decimal_to_binary(first, first + f.canonical.size(), value));
       benchmark::DoNotOptimize(value);
     }
   }

@@ -3,7 +3,7 @@
 // of 250 "(g14.4,a,$)" cells to a regular file, and one real field read from
 // an in-memory record and from a file record. Baselines: std::to_chars with
 // the format and precision the field takes, into a local buffer, and
-// std::from_chars on the canonical decimal text.
+// decimal_to_binary (the build's from_chars) on the canonical decimal text.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "textio/decimal_to_binary.hpp"
 #include "textio/field_format.hpp"
 #include "textio/field_scan.hpp"
 #include "textio/io.hpp"
@@ -131,7 +132,7 @@ void BM_FromChars_Baseline(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& s : kReads) {
       float x = 0.0F;
-      auto result = std::from_chars(s.canonical.data(), s.canonical.data() + s.canonical.size(), x);
+      auto result = textio::decimal_to_binary(s.canonical.data(), s.canonical.data() + s.canonical.size(), x);
       benchmark::DoNotOptimize(result);
       benchmark::DoNotOptimize(x);
     }

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string_view>
 
+#include "textio/decimal_to_binary.hpp"
+
 namespace colplot {
 namespace {
 
@@ -22,7 +24,7 @@ std::string decimal_digits(std::int64_t n) {
 double decimal_value(std::int64_t n, int exponent) {
   const std::string text = decimal_digits(n) + "e" + decimal_digits(exponent);
   double value = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  textio::decimal_to_binary(text.data(), text.data() + text.size(), value);
   return value;
 }
 

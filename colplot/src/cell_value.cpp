@@ -1,9 +1,10 @@
 #include "colplot/cell_value.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
+
+#include "textio/decimal_to_binary.hpp"
 
 namespace colplot {
 namespace {
@@ -21,7 +22,7 @@ bool all_asterisks(std::string_view text) { return text.find_first_not_of('*') =
 float out_of_range_value(std::string_view text) {
   const bool negative = text.front() == '-';
   double wide = 0.0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), wide);
+  const auto [end, ec] = textio::decimal_to_binary(text.data(), text.data() + text.size(), wide);
   if (ec == std::errc() && end == text.data() + text.size()) return static_cast<float>(wide);
   const auto mark = text.find_first_of("eE");
   const bool tiny = mark != std::string_view::npos && mark + 1 < text.size() && text[mark + 1] == '-';
@@ -39,7 +40,7 @@ bool parse_cell(std::string_view cell, float& value) {
     return true;
   }
   float parsed = 0.0F;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  const auto [end, ec] = textio::decimal_to_binary(text.data(), text.data() + text.size(), parsed);
   if (end != text.data() + text.size()) return false;
   if (ec == std::errc::result_out_of_range) {
     value = out_of_range_value(text);

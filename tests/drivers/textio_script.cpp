@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "textio/decimal_to_binary.hpp"
 #include "textio/io.hpp"
 #include "textio/units.hpp"
 
@@ -87,7 +88,7 @@ void do_write(Script& s) {
       values.emplace_back(n);
     } else if (v.starts_with("r:")) {
       float x = 0.0F;
-      std::from_chars(v.data() + 2, v.data() + v.size(), x);
+      textio::decimal_to_binary(v.data() + 2, v.data() + v.size(), x);
       values.emplace_back(x);
     } else if (v.starts_with("t:")) {
       values.emplace_back(v.substr(2));

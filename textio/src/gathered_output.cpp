@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "uninitialised_buffer.hpp"
 #include "unit.hpp"
 
 namespace textio::detail {
@@ -61,11 +62,11 @@ void start_output(Unit& unit) {
   }
   if (!unit.may_gather || slot == kSlots) {
     unit.out.capacity = kStreamBuffer;
-    unit.out.bytes = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
+    unit.out.bytes = uninitialised_buffer(kStreamBuffer);
     return;
   }
   unit.out.capacity = kGathered + kStreamBuffer;
-  unit.out.bytes = std::make_unique_for_overwrite<char[]>(unit.out.capacity);
+  unit.out.bytes = uninitialised_buffer(unit.out.capacity);
   Gathering& g = slots[slot];
   g.unit = &unit;
   g.fd = unit.fd;
@@ -131,7 +132,7 @@ void stop_gathering(Unit& unit) {
   end_gathering(unit);
   // What remains is the stream buffer's content: it moves to a buffer of
   // the plain rules' size.
-  auto plain = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
+  auto plain = uninitialised_buffer(kStreamBuffer);
   if (unit.out.held > 0) std::memcpy(plain.get(), unit.out.bytes.get(), unit.out.held);
   unit.out.bytes = std::move(plain);
   unit.out.capacity = kStreamBuffer;

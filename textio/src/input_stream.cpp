@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "uninitialised_buffer.hpp"
 #include "unit.hpp"
 
 namespace textio::detail {
@@ -15,7 +16,7 @@ namespace {
 bool refill(Unit& unit, const Site& site) {
   if (unit.in_eof) return false;
   std::size_t want = unit.regular ? kStreamBuffer : kTerminalRead;
-  if (!unit.in_buffer) unit.in_buffer = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
+  if (!unit.in_buffer) unit.in_buffer = uninitialised_buffer(kStreamBuffer);
   for (;;) {
     ssize_t n = ::read(unit.fd, unit.in_buffer.get(), want);
     if (n > 0) {

@@ -1,12 +1,11 @@
 // Real field fW.D / gW.D: one pass over the field by stages (blanks and sign,
 // mantissa digits into a compact buffer, exponent, or the words inf and nan)
 // that leaves a short canonical decimal ("digits" "e" exponent, no sign) in
-// the buffer; std::from_chars<float> converts it once, with correct rounding.
+// the buffer; decimal_to_binary converts it once, with correct rounding.
 #include "textio/field_scan.hpp"
 
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include "real_exponent.hpp"
 #include "real_lead.hpp"
 #include "real_word.hpp"
+#include "textio/decimal_to_binary.hpp"
 
 namespace textio {
 namespace {
@@ -62,7 +62,7 @@ void raise_underflow() {
 constexpr int kLowestPower = static_cast<int>(kLeadMinNonzero) - static_cast<int>(detail::kKeptDigits);
 constexpr int kHighestPower = static_cast<int>(kLeadMaxFinite);
 
-// Each such power as from_chars reads it ("-166" to "38") after its "e",
+// Each such power as the conversion reads it ("-166" to "38") after its "e",
 // padded to eight characters so that it is copied in one move.
 struct PowerText {
   std::array<char, 8> text;
@@ -106,7 +106,7 @@ char* write_power(char* out, std::int64_t power) {
 }
 
 // The decimal needs no conversion: its leading digit's exponent lead is
-// outside [kLeadMinNonzero, kLeadMaxFinite], or from_chars found it out of
+// outside [kLeadMinNonzero, kLeadMaxFinite], or the conversion found it out of
 // range; it rounds to infinity or to zero.
 [[gnu::noinline, gnu::cold]] ScanStatus out_of_range(std::int64_t lead, bool negative, float& out) {
   if (lead > 0) {
@@ -152,7 +152,7 @@ ScanStatus scan_number(detail::FieldText field, const char* mantissa, bool negat
 
   const char* const tail = write_power(kept, power);
   float magnitude = 0.0f;
-  const auto [used, error] = std::from_chars(digits.first, tail, magnitude);
+  const auto [used, error] = decimal_to_binary(digits.first, tail, magnitude);
   if (error != std::errc{}) {
     // The value is left untouched: the result rounds to infinity or to zero.
     if (error == std::errc::result_out_of_range) return out_of_range(lead, negative, out);
