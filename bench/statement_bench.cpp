@@ -15,7 +15,7 @@
 #include "textio/decimal_to_binary.hpp"
 #include "textio/field_format.hpp"
 #include "textio/field_scan.hpp"
-#include "textio/io.hpp"
+#include "textio/statements.hpp"
 #include "textio/units.hpp"
 
 namespace {

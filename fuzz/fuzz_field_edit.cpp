@@ -19,7 +19,7 @@
 #include "fuzz_check.hpp"
 #include "run_end.hpp"
 #include "textio/field_format.hpp"
-#include "textio/io.hpp"
+#include "textio/statements.hpp"
 
 namespace {
 

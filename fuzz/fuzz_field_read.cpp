@@ -22,7 +22,7 @@
 #include "run_end.hpp"
 #include "scratch_folder.hpp"
 #include "textio/field_scan.hpp"
-#include "textio/io.hpp"
+#include "textio/statements.hpp"
 #include "textio/units.hpp"
 
 namespace {
@@ -282,7 +282,7 @@ void check_same_values(const Values& got, const Values& want, const Detail& deta
 template <typename Detail>
 void check_failure(const std::optional<textio::harness::RunEnded>& ended, const std::string& message,
                    const Detail& detail) {
-  FUZZ_CHECK(ended && ended->how == textio::harness::RunEnded::How::failed && ended->status == 2 &&
+  FUZZ_CHECK(ended && ended->how == textio::detail::EndKind::failed && ended->status == 2 &&
                  ended->message == message,
              detail() + ": expected the run to fail with \"" + message + "\", got " +
                  (ended ? "\"" + ended->message + "\"" : std::string("no end")));

@@ -20,7 +20,7 @@
 #include "run_end.hpp"
 #include "scratch_folder.hpp"
 #include "textio/field_format.hpp"
-#include "textio/io.hpp"
+#include "textio/statements.hpp"
 #include "textio/units.hpp"
 
 namespace {

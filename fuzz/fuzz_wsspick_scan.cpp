@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto detail = [&] { return "percent " + std::string(percent) + ", report " + fuzz::shown(report); };
   if (!ended) {
     check_commands(detail);
-  } else if (ended->how == textio::harness::RunEnded::How::stopped) {
+  } else if (ended->how == textio::detail::EndKind::stopped) {
     FUZZ_CHECK(ended->status == 1, detail() + ": stopped with status " + std::to_string(ended->status));
   } else {
     FUZZ_CHECK(ended->message == "Bad value during floating point read",

@@ -1,6 +1,6 @@
 // The wsspick program entry: --help, -h and --version alone are answered
 // here; any other command line starts the run.
-#include "textio/units.hpp"
+#include "textio/run.hpp"
 #include "wsspick/program.hpp"
 #include "wsspick/usage.hpp"
 

@@ -6,7 +6,8 @@
 
 #include "colmerge/readdata.hpp"
 #include "steps.hpp"
-#include "textio/io.hpp"
+#include "textio/run.hpp"
+#include "textio/statements.hpp"
 #include "textio/units.hpp"
 
 namespace colmerge {

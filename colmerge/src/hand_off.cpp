@@ -4,7 +4,8 @@
 
 #include "colmerge/column_stats.hpp"
 #include "steps.hpp"
-#include "textio/io.hpp"
+#include "textio/run.hpp"
+#include "textio/statements.hpp"
 #include "textio/units.hpp"
 
 namespace colmerge {

@@ -1,7 +1,7 @@
 // The colmerge program entry: --help, -h and --version alone are answered
 // here; any other command line starts the run.
 #include "colmerge/body.hpp"
-#include "textio/units.hpp"
+#include "textio/run.hpp"
 #include "usage.hpp"
 
 int main(int argc, char** argv) {

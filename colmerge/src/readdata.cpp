@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "textio/io.hpp"
+#include "textio/statements.hpp"
 
 namespace colmerge {
 namespace {
@@ -34,7 +34,7 @@ Field next_field(std::string_view line, std::size_t from) {
   return field;
 }
 
-float value_of(std::string_view line, const Field& field, const textio::DataOrigin& origin) {
+float value_of(std::string_view line, const Field& field, const textio::DataSource& origin) {
   if (!field.present) return 0.0F;
   return textio::read_real_field(line.substr(field.start, field.end - field.start), origin);
 }
@@ -52,7 +52,7 @@ std::optional<Point> readdata(std::int32_t unit) {
   const Field y = x.present ? next_field(line, x.end) : Field{};
   const Field z = y.present ? next_field(line, y.end) : Field{};
   // A field that is not a number names the series file and its line.
-  const textio::DataOrigin origin = textio::last_record_origin(unit);
+  const textio::DataSource origin = textio::last_record_source(unit);
   Point point;
   point.x = value_of(line, x, origin);
   point.y = value_of(line, y, origin);

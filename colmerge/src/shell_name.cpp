@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "textio/units.hpp"
+#include "textio/files.hpp"
 
 namespace colmerge {
 namespace {

@@ -4,7 +4,9 @@
 #include "cli/program_versions.hpp"
 #include "colmerge/stem.hpp"
 #include "steps.hpp"
-#include "textio/io.hpp"
+#include "textio/files.hpp"
+#include "textio/run.hpp"
+#include "textio/statements.hpp"
 #include "textio/units.hpp"
 
 namespace colmerge {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "textio/fixed_text.hpp"
-#include "textio/io.hpp"
+#include "textio/statements.hpp"
 #include "textio/units.hpp"
 
 void statements() {
@@ -29,7 +29,7 @@ void statements() {
   textio::read_record(textio::kConsoleIn, "(i5)", k);
   textio::read_record(textio::kConsoleIn, "(13x,g14.0,f14.0,a)", x, x, text);
   if (textio::read_record_or_end(textio::kConsoleIn, "(a)", text) == textio::ReadStatus::end_of_file) return;
-  textio::read_record(text, textio::DataOrigin{"f", 1}, "(13x,g14.0)", x);
+  textio::read_record(text, textio::DataSource{"f", 1}, "(13x,g14.0)", x);
   textio::read_record(text, "(i5)", k);
   // A std::string is written as a text; a span sized on purpose is read into.
   const std::string written = "xyz";
@@ -56,7 +56,7 @@ void statements() {
 #elif defined(CASE_text_destination_at_end)
   if (textio::read_record_or_end(10, "(g14.0)", text) == textio::ReadStatus::end_of_file) return;
 #elif defined(CASE_memory_record_destination)
-  textio::read_record(text, textio::DataOrigin{"f", 1}, "(13x,g14.0)", k);
+  textio::read_record(text, textio::DataSource{"f", 1}, "(13x,g14.0)", k);
 #elif defined(CASE_constant_of_wrong_kinds)
   [[maybe_unused]] static constexpr textio::LayoutFor<float, textio::FixedText<1>> wrong("(i5,a,$)");
 #elif defined(CASE_constant_given_other_values)

@@ -34,7 +34,9 @@
 #include <vector>
 
 #include "textio/decimal_to_binary.hpp"
-#include "textio/io.hpp"
+#include "textio/files.hpp"
+#include "textio/run.hpp"
+#include "textio/statements.hpp"
 #include "textio/units.hpp"
 
 namespace {

@@ -50,7 +50,7 @@ class ColmergeReadData : public ::testing::Test {
     try {
       (void)colmerge::readdata(kUnit);
     } catch (const textio::harness::RunEnded& ended) {
-      EXPECT_EQ(ended.how, textio::harness::RunEnded::How::failed);
+      EXPECT_EQ(ended.how, textio::detail::EndKind::failed);
       EXPECT_EQ(ended.status, 2);
       return ended.message;
     }

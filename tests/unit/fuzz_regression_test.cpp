@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "textio/fixed_text.hpp"
-#include "textio/io.hpp"
+#include "textio/statements.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "statement_fixture.hpp"
-#include "textio/io.hpp"
+#include "textio/statements.hpp"
 #include "textio/units.hpp"
 
 namespace {

@@ -1,6 +1,5 @@
-#include "wsspick/program.hpp"
-
 #include "textio/units.hpp"
+#include "wsspick/program.hpp"
 #include "wsspick/report_scan.hpp"
 #include "wsspick/start_up.hpp"
 #include "wsspick/summary.hpp"

@@ -1,9 +1,9 @@
-#include "wsspick/report_scan.hpp"
-
-#include "textio/io.hpp"
+#include "textio/run.hpp"
+#include "textio/statements.hpp"
 #include "textio/units.hpp"
 #include "wsspick/line_history.hpp"
 #include "wsspick/report_keys.hpp"
+#include "wsspick/report_scan.hpp"
 #include "wsspick/working_files.hpp"
 
 namespace wsspick {
@@ -41,7 +41,7 @@ void record_fit(ScanState& state, std::int32_t report_unit, std::string_view giv
   if (!contains(wss_line, kWssLineText)) stop_not_normal_fit(given_name);
   state.excerpt = ExcerptStep::header;
   // A WSS that is not a number is reported with the report's line it stands on.
-  textio::DataOrigin origin = textio::last_record_origin(report_unit);
+  textio::DataSource origin = textio::last_record_source(report_unit);
   origin.line -= static_cast<std::int64_t>(kWssLineBack);
   float wss = 0.0F;  // columns 14 to 27
   textio::read_record(wss_line, origin, "(13x,g14.0)", wss);

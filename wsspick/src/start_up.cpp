@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "cli/program_versions.hpp"
-#include "textio/io.hpp"
+#include "textio/files.hpp"
+#include "textio/run.hpp"
+#include "textio/statements.hpp"
 #include "textio/units.hpp"
 #include "wsspick/working_files.hpp"
 

@@ -1,8 +1,8 @@
-#include "wsspick/summary.hpp"
-
-#include "textio/io.hpp"
+#include "textio/run.hpp"
+#include "textio/statements.hpp"
 #include "textio/units.hpp"
 #include "wsspick/band_count.hpp"
+#include "wsspick/summary.hpp"
 #include "wsspick/working_files.hpp"
 
 namespace wsspick {

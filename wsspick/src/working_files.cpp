@@ -1,7 +1,7 @@
-#include "wsspick/working_files.hpp"
-
+#include "textio/files.hpp"
 #include "textio/fixed_text.hpp"
-#include "textio/units.hpp"
+#include "textio/run.hpp"
+#include "wsspick/working_files.hpp"
 
 namespace wsspick {
 

@@ -13,7 +13,7 @@ std::string fatal_message(const std::function<void()>& statement) {
   try {
     statement();
   } catch (const textio::harness::RunEnded& end) {
-    EXPECT_EQ(end.how, textio::harness::RunEnded::How::failed);
+    EXPECT_EQ(end.how, textio::detail::EndKind::failed);
     EXPECT_EQ(end.status, 2);
     return end.message;
   }

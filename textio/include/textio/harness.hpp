@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "textio/end_kind.hpp"
+
 namespace textio::harness {
 
 struct RunEnded {
-  // normal: run_program's body returned.
-  enum class How { failed, stopped, out_of_memory, normal };
-  How how;
+  detail::EndKind how;
   int status;
   std::string message;  // the fatal message ("End of file", ...); empty for a stop or a normal end
 };

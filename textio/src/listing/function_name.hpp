@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fixed_line.hpp"
+#include "diagnostics/fixed_line.hpp"
 
 namespace textio::detail {
 

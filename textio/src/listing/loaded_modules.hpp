@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fixed_line.hpp"
+#include "diagnostics/fixed_line.hpp"
 
 namespace textio::detail {
 

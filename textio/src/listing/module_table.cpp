@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "base_name.hpp"
+#include "diagnostics/base_name.hpp"
 #include "listing/loaded_modules.hpp"
 
 namespace textio::detail {

@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-#include "call_listing.hpp"
-#include "fixed_line.hpp"
+#include "diagnostics/fixed_line.hpp"
+#include "diagnostics/write_stderr.hpp"
 #include "listing/call_frames.hpp"
+#include "listing/call_listing.hpp"
 #include "listing/loaded_modules.hpp"
-#include "unit.hpp"
 
 namespace textio::detail {
 

@@ -20,13 +20,13 @@
 #include <cstring>
 #include <string_view>
 
-#include "base_name.hpp"
-#include "call_listing.hpp"
-#include "fixed_line.hpp"
+#include "diagnostics/base_name.hpp"
+#include "diagnostics/fixed_line.hpp"
+#include "diagnostics/write_stderr.hpp"
 #include "listing/call_frames.hpp"
+#include "listing/call_listing.hpp"
 #include "listing/function_name.hpp"
 #include "listing/loaded_modules.hpp"
-#include "unit.hpp"
 
 namespace textio::detail {
 namespace {

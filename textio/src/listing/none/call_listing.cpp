@@ -2,8 +2,8 @@
 // its three parts, and its listing is one line that says so.
 #include <string_view>
 
-#include "call_listing.hpp"
-#include "unit.hpp"
+#include "diagnostics/write_stderr.hpp"
+#include "listing/call_listing.hpp"
 
 namespace textio::detail {
 namespace {

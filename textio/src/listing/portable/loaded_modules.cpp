@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "failure/run_state.hpp"
 #include "listing/loaded_modules.hpp"
-#include "unit.hpp"
 
 namespace textio::detail {
 namespace {

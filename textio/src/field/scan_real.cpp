@@ -1,0 +1,195 @@
+// Real field fW.D / gW.D: one pass over the field by stages (blanks and sign,
+// mantissa digits into a compact buffer, exponent, or the words inf and nan)
+// that leaves a short canonical decimal ("digits" "e" exponent, no sign) in
+// the buffer; decimal_to_binary converts it once, with correct rounding.
+#include "textio/field_scan.hpp"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string_view>
+#include <system_error>
+
+#include "field/char_classes.hpp"
+#include "field/float_bits.hpp"
+#include "field/scan_real/real_digits.hpp"
+#include "field/scan_real/real_exponent.hpp"
+#include "field/scan_real/real_lead.hpp"
+#include "field/scan_real/real_word.hpp"
+#include "textio/decimal_to_binary.hpp"
+
+namespace textio {
+namespace {
+
+using detail::kInfinityBits;
+using detail::kSignBit;
+constexpr std::uint32_t kQuietNanBits = 0x7FC0'0000u;
+
+// Decimal exponents of the leading digit outside [-46, 38] need no
+// conversion: from 1e39 on every value rounds to infinity, below 1e-46 (under
+// half the smallest subnormal) every value rounds to zero.
+constexpr std::int64_t kLeadMaxFinite = 38;
+constexpr std::int64_t kLeadMinNonzero = -46;
+
+// Written exponents beyond this magnitude (after the implied decimals) make
+// the field a bad value.
+constexpr std::int64_t kMaxExponent = 9999;
+
+float signed_bits(std::uint32_t magnitude_bits, bool negative) {
+  return std::bit_cast<float>(negative ? magnitude_bits | kSignBit : magnitude_bits);
+}
+
+// The overflow and underflow flags are raised by an operation that
+// overflows or underflows: a few cycles, where feraiseexcept takes some
+// hundred. Like every real overflow or underflow it raises inexact too.
+void raise_overflow() {
+  volatile float largest = std::numeric_limits<float>::max();
+  [[maybe_unused]] volatile float product = largest * largest;
+}
+
+void raise_underflow() {
+  volatile float smallest = std::numeric_limits<float>::min();
+  [[maybe_unused]] volatile float product = smallest * smallest;
+}
+
+// The powers of ten the conversion can meet: the kept digits (at most
+// kKeptDigits and the appended one) times 10^power with a leading digit's
+// exponent in [kLeadMinNonzero, kLeadMaxFinite].
+constexpr int kLowestPower = static_cast<int>(kLeadMinNonzero) - static_cast<int>(detail::kKeptDigits);
+constexpr int kHighestPower = static_cast<int>(kLeadMaxFinite);
+
+// Each such power as the conversion reads it ("-166" to "38") after its "e",
+// padded to eight characters so that it is copied in one move.
+struct PowerText {
+  std::array<char, 8> text;
+  std::uint64_t size;  // with the "e"
+};
+
+constexpr auto kPowerTexts = [] {
+  std::array<PowerText, kHighestPower - kLowestPower + 1> table{};
+  for (int power = kLowestPower; power <= kHighestPower; ++power) {
+    PowerText& entry = table[static_cast<std::size_t>(power - kLowestPower)];
+    std::size_t size = 0;
+    entry.text[size++] = 'e';
+    if (power < 0) entry.text[size++] = '-';
+    const int magnitude = power < 0 ? -power : power;
+    if (magnitude >= 100) entry.text[size++] = static_cast<char>('0' + magnitude / 100);
+    if (magnitude >= 10) entry.text[size++] = static_cast<char>('0' + magnitude / 10 % 10);
+    entry.text[size++] = static_cast<char>('0' + magnitude % 10);
+    entry.size = size;
+  }
+  return table;
+}();
+
+// Writes "e" and the power; out has room for eight characters.
+char* write_power(char* out, std::int64_t power) {
+  const PowerText& entry = kPowerTexts[static_cast<std::size_t>(power - kLowestPower)];
+  std::memcpy(out, entry.text.data(), 8);
+  return out + entry.size;
+}
+
+// Everything that is no number: the words inf and nan, or a bad value.
+// Out of the common path.
+[[gnu::noinline, gnu::cold]] ScanStatus scan_word(const char* mantissa, const char* stop, const char* end, bool negative,
+                                       float& out) {
+  if (stop == mantissa && end - stop >= 3 && (detail::fold_case(*stop) == 'i' || detail::fold_case(*stop) == 'n')) {
+    const detail::RealWord word = detail::scan_real_word(std::string_view(stop, static_cast<std::size_t>(end - stop)));
+    if (!word.ok) return ScanStatus::bad_value;
+    out = signed_bits(word.is_nan ? kQuietNanBits : kInfinityBits, negative);
+    return ScanStatus::ok;
+  }
+  return ScanStatus::bad_value;
+}
+
+// The decimal needs no conversion: its leading digit's exponent lead is
+// outside [kLeadMinNonzero, kLeadMaxFinite], or the conversion found it out of
+// range; it rounds to infinity or to zero.
+[[gnu::noinline, gnu::cold]] ScanStatus out_of_range(std::int64_t lead, bool negative, float& out) {
+  if (lead > 0) {
+    raise_overflow();
+    out = signed_bits(kInfinityBits, negative);
+  } else {
+    raise_underflow();
+    out = signed_bits(0, negative);
+  }
+  return ScanStatus::ok;
+}
+
+// The field after its leading blanks and sign, from mantissa (before the
+// end) on, read as kReach tells.
+template <detail::FieldReach kReach>
+ScanStatus scan_number(detail::FieldText field, const char* mantissa, bool negative, int implied_decimals,
+                       float& out) {
+  const char* const end = field.end;
+  char text[detail::kCompactSize];
+  const detail::RealDigits digits = detail::scan_real_digits<kReach>(field, mantissa, text);
+  if (digits.second_point) return ScanStatus::bad_value;
+  // stop is at the field's end or at a character that is no digit, blank or point.
+  const char* const stop = digits.stop;
+  std::int64_t exponent = 0;
+  if (stop != end) {
+    const detail::RealExponent written = detail::scan_real_exponent(stop, end);
+    if (written.outcome == detail::ExponentScan::bad_exponent) return ScanStatus::bad_value;
+    // No exponent there: perhaps the words inf or nan.
+    if (written.outcome == detail::ExponentScan::no_exponent) return scan_word(mantissa, stop, end, negative, out);
+    exponent = written.value;
+  }
+  if (!digits.seen_point) exponent -= implied_decimals;
+  if (exponent > kMaxExponent || exponent < -kMaxExponent) return ScanStatus::bad_value;
+
+  char* const kept = digits.kept;
+  if (kept == digits.first) {  // no digits, or only zeros
+    out = signed_bits(0, negative);
+    return ScanStatus::ok;
+  }
+  const std::int64_t power = digits.scale + exponent;
+  const std::int64_t lead = power + (kept - digits.first) - 1;
+  if (lead > kLeadMaxFinite || lead < kLeadMinNonzero) return out_of_range(lead, negative, out);
+
+  const char* const tail = write_power(kept, power);
+  float magnitude = 0.0f;
+  const auto [used, error] = decimal_to_binary(digits.first, tail, magnitude);
+  if (error != std::errc{}) {
+    // The value is left untouched: the result rounds to infinity or to zero.
+    if (error == std::errc::result_out_of_range) return out_of_range(lead, negative, out);
+    std::abort();  // the text was built above: a refusal is a broken invariant
+  }
+  if (used != tail) std::abort();
+  if (magnitude < std::numeric_limits<float>::min()) raise_underflow();
+  out = negative ? -magnitude : magnitude;
+  return ScanStatus::ok;
+}
+
+// Fields longer than kKeptDigits characters: rare, so out of the common path.
+[[gnu::noinline, gnu::cold]] ScanStatus scan_long_number(detail::FieldText field, const char* mantissa, bool negative,
+                                              int implied_decimals, float& out) {
+  return scan_number<detail::FieldReach::capped>(field, mantissa, negative, implied_decimals, out);
+}
+
+}  // namespace
+
+ScanStatus scan_real(std::string_view field, int implied_decimals, float& out) {
+  const char* const begin = field.data();
+  const char* const end = begin + field.size();
+  const detail::RealLead lead_part = detail::scan_real_lead(begin, end);
+  if (lead_part.mantissa == end) {
+    out = 0.0f;
+    return ScanStatus::ok;
+  }
+  const bool negative = lead_part.negative;
+  if (field.size() < 8) {
+    const detail::FieldText text{begin, end, detail::load_short_field(begin, field.size())};
+    return scan_number<detail::FieldReach::short_word>(text, lead_part.mantissa, negative, implied_decimals, out);
+  }
+  const detail::FieldText text{begin, end, 0};
+  if (field.size() <= detail::kKeptDigits) {
+    return scan_number<detail::FieldReach::in_place>(text, lead_part.mantissa, negative, implied_decimals, out);
+  }
+  return scan_long_number(text, lead_part.mantissa, negative, implied_decimals, out);
+}
+
+}  // namespace textio
