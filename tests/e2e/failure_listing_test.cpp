@@ -63,6 +63,10 @@ void expect_readable_listing(const RunResult& r, const std::string& program, con
     ASSERT_TRUE(is_named || std::regex_match(lines[i], m, unnamed)) << lines[i];
     EXPECT_EQ(m[1].str(), std::to_string(i)) << lines[i];
     EXPECT_EQ(lines[i].find("write_call_listing"), std::string::npos) << "the listing's own frame";
+    // The standard library's type names in the forms people write.
+    for (const char* long_form : {"basic_string", "std::__1::", "std::__cxx11::"}) {
+      EXPECT_EQ(lines[i].find(long_form), std::string::npos) << lines[i];
+    }
     for (std::size_t k = 0; k < texts.size(); ++k) {
       if (is_named && lines[i].find(texts[k]) != std::string::npos) named_own[k] = true;
     }
@@ -86,7 +90,9 @@ TEST(FailureListing, FailedColmergeRunListsItsOwnFunctions) {
   ASSERT_EQ(r.exit_code, 2) << r.err;
   EXPECT_NE(r.err.find("Runtime error: Bad value during floating point read" + kFatalHeading), std::string::npos)
       << r.err;
-  expect_readable_listing(r, "colmerge", {{"colmerge::"}, {"colmerge::readdata(int)+0x", kRunProgram}});
+  const std::string real_field = "textio::read_real_field(std::string_view, textio::DataSource const&, int, textio::Site)";
+  expect_readable_listing(r, "colmerge",
+                          {{"colmerge::", real_field}, {"colmerge::readdata(int)+0x", kRunProgram, real_field + "+0x"}});
 }
 
 TEST(FailureListing, EndOfFileInTheDriverListsItsOwnFunctions) {
@@ -94,7 +100,8 @@ TEST(FailureListing, EndOfFileInTheDriverListsItsOwnFunctions) {
   const RunResult r = testsupport::run_script(dir.path(), {"read", "5", "(i5)", "i"});
   ASSERT_EQ(r.exit_code, 2) << r.err;
   EXPECT_TRUE(testsupport::parse_fatal(r.err).listing) << r.err;
-  expect_readable_listing(r, "textio_script", {{"textio::read_statement("}, {"textio::detail::fail_run(", kRunProgram}});
+  expect_readable_listing(r, "textio_script",
+                          {{"textio::read_statement("}, {"textio::detail::fail_run(std::string_view, ", kRunProgram}});
 }
 
 TEST(FailureListing, ExhaustedMemoryListsWithoutAllocating) {

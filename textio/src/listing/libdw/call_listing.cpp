@@ -253,7 +253,7 @@ void add_frame(Listing& listing, Dwfl_Module* module, Dwarf_Addr pc, const char*
                            : nullptr;
     if (name == nullptr) {
       listing.add_unnamed(spot, address);
-    } else if (!start_up(name)) {
+    } else if (!is_entry_symbol(name)) {
       add_frame(listing, module, pc, name);
     }
   }

@@ -35,7 +35,7 @@ namespace textio::detail {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(address - 1), &info) == 0 || info.dli_fbase != own.dli_fbase) continue;
     const bool named = info.dli_sname != nullptr && info.dli_saddr != nullptr;
-    if (named && start_up(info.dli_sname)) continue;
+    if (named && is_entry_symbol(info.dli_sname)) continue;
     FixedLine line;
     line.add_frame_number(listed++);
     if (named) {
