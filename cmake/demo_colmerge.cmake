@@ -5,14 +5,10 @@
 # from a file: the first name, the number of files, and 1 at the editor
 # prompt. The bbedit stand-in of tools/ comes first on PATH; with no
 # terminal, editor or display it only says where the table is.
-foreach(var PROGRAM EXAMPLES SCRATCH SOURCE_DIR)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "demo_colmerge: -D${var}=... is missing")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/demo_common.cmake")
+demo_require(demo_colmerge PROGRAM EXAMPLES SCRATCH SOURCE_DIR)
 
-file(REMOVE_RECURSE "${SCRATCH}")
-file(MAKE_DIRECTORY "${SCRATCH}")
+demo_fresh_scratch("${SCRATCH}")
 file(GLOB series "${EXAMPLES}/peak[0-9][0-9][0-9][0-9].DAT")
 list(LENGTH series count)
 if(count EQUAL 0)
@@ -23,18 +19,9 @@ set(replies "${SCRATCH}/replies.txt")
 file(WRITE "${replies}" "peak0001.DAT\n${count}\n1\n")
 
 message(STATUS "colmerge on ${count} files of examples/, replies: peak0001.DAT, ${count}, 1")
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env --unset=VISUAL --unset=EDITOR --unset=DISPLAY --unset=WAYLAND_DISPLAY
-          "PATH=${SOURCE_DIR}/tools:$ENV{PATH}"
-          "${PROGRAM}"
-  WORKING_DIRECTORY "${SCRATCH}"
-  INPUT_FILE "${replies}"
-  RESULT_VARIABLE status)
+demo_run_program(demo_colmerge "${PROGRAM}" "${SCRATCH}" "${replies}" "${SOURCE_DIR}")
 # The editor prompt leaves its line open: end it before the table.
 execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "")
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "demo_colmerge: colmerge ended with status ${status}")
-endif()
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${SCRATCH}/All_peak.txt" "${SCRATCH}/All_peak.csv"
                 RESULT_VARIABLE differ)

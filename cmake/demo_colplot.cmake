@@ -4,14 +4,10 @@
 # It draws the table that colmerge's demo wrote (All_<stem>.txt in the
 # colmerge scratch folder beside SCRATCH) as an SVG chart in SCRATCH, and
 # renders it to PNG when rsvg-convert is installed.
-foreach(var PROGRAM SCRATCH)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "demo_colplot: -D${var}=... is missing")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/demo_common.cmake")
+demo_require(demo_colplot PROGRAM SCRATCH)
 
-file(REMOVE_RECURSE "${SCRATCH}")
-file(MAKE_DIRECTORY "${SCRATCH}")
+demo_fresh_scratch("${SCRATCH}")
 get_filename_component(colmerge_scratch "${SCRATCH}/../colmerge" ABSOLUTE)
 file(GLOB tables "${colmerge_scratch}/All_*.txt")
 list(SORT tables)

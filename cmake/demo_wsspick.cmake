@@ -6,34 +6,21 @@
 # answer read from a file: the report's name, the percentage band and the
 # Return that ends the run. The bbedit stand-in of tools/ comes first on
 # PATH; with no terminal, editor or display it only says where BEST.OUT is.
-foreach(var PROGRAM EXAMPLES SCRATCH SOURCE_DIR)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "demo_wsspick: -D${var}=... is missing")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/demo_common.cmake")
+demo_require(demo_wsspick PROGRAM EXAMPLES SCRATCH SOURCE_DIR)
 
 set(report binding)
 set(percent 10)
 if(NOT EXISTS "${EXAMPLES}/${report}.OUT")
   message(FATAL_ERROR "demo_wsspick: no ${report}.OUT in ${EXAMPLES}")
 endif()
-file(REMOVE_RECURSE "${SCRATCH}")
-file(MAKE_DIRECTORY "${SCRATCH}")
+demo_fresh_scratch("${SCRATCH}")
 file(COPY "${EXAMPLES}/${report}.OUT" DESTINATION "${SCRATCH}")
 set(replies "${SCRATCH}/replies.txt")
 file(WRITE "${replies}" "${report}\n${percent}\n\n")
 
 message(STATUS "wsspick on examples/${report}.OUT, replies: ${report}, ${percent}, Return")
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env --unset=VISUAL --unset=EDITOR --unset=DISPLAY --unset=WAYLAND_DISPLAY
-          "PATH=${SOURCE_DIR}/tools:$ENV{PATH}"
-          "${PROGRAM}"
-  WORKING_DIRECTORY "${SCRATCH}"
-  INPUT_FILE "${replies}"
-  RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "demo_wsspick: wsspick ended with status ${status}")
-endif()
+demo_run_program(demo_wsspick "${PROGRAM}" "${SCRATCH}" "${replies}" "${SOURCE_DIR}")
 if(EXISTS "${SCRATCH}/temp.OUT" OR NOT EXISTS "${SCRATCH}/BEST.OUT")
   message(FATAL_ERROR "demo_wsspick: expected BEST.OUT and no temp.OUT in ${SCRATCH}")
 endif()

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "cli/info_request.hpp"
 #include "cli/program_versions.hpp"
 
 namespace colmerge {
@@ -48,8 +47,6 @@ constexpr std::string_view kUsage =
 
 }  // namespace
 
-std::optional<int> answer_info_request(int argc, char** argv) {
-  return cli::answer_info_request(argc, argv, {"colmerge", kVersion, kUsage});
-}
+const cli::ProgramInfo kProgramInfo{"colmerge", kVersion, kUsage};
 
 }  // namespace colmerge

@@ -1,14 +1,13 @@
-// --help, -h and --version, answered before the run starts.
+// What --help, -h and --version answer, before the run starts.
 #pragma once
 
-#include <optional>
+#include "cli/info_request.hpp"
 
 namespace colmerge {
 
-// When the only argument is --help, -h or --version, writes the usage text or
-// the version to standard output and gives the exit status (0, or 2 when
-// standard output cannot take it). Otherwise gives nothing: every other
-// command line is a run, so `--help 3` names a first file "--help".
-std::optional<int> answer_info_request(int argc, char** argv);
+// The program's name, version line and usage text. Only a command line of
+// one of those arguments alone is answered; every other is a run, so
+// `--help 3` names a first file "--help".
+extern const cli::ProgramInfo kProgramInfo;
 
 }  // namespace colmerge

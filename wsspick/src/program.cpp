@@ -1,8 +1,8 @@
 #include "textio/units.hpp"
+#include "wsspick/finish_run.hpp"
 #include "wsspick/program.hpp"
 #include "wsspick/report_scan.hpp"
 #include "wsspick/start_up.hpp"
-#include "wsspick/summary.hpp"
 #include "wsspick/working_files.hpp"
 
 namespace wsspick {

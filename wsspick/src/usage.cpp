@@ -1,8 +1,7 @@
-#include "wsspick/usage.hpp"
+#include "usage.hpp"
 
 #include <string_view>
 
-#include "cli/info_request.hpp"
 #include "cli/program_versions.hpp"
 
 namespace wsspick {
@@ -54,8 +53,6 @@ constexpr std::string_view kUsage =
 
 }  // namespace
 
-std::optional<int> answer_info_request(int argc, char** argv) {
-  return cli::answer_info_request(argc, argv, {"wsspick", kVersion, kUsage});
-}
+const cli::ProgramInfo kProgramInfo{"wsspick", kVersion, kUsage};
 
 }  // namespace wsspick

@@ -14,6 +14,10 @@ namespace textio::detail {
 // Fills the table once; later calls do nothing. Not async-signal-safe.
 void record_loaded_modules();
 
+// Adds every module the form can name (listing/<form>/loaded_modules.cpp):
+// called once, by record_loaded_modules.
+void fill_loaded_modules();
+
 // Adds a module: its loaded bytes [low, high), its load address (what the
 // file's addresses are offset by) and its file's path, of which the base
 // name is kept. False when the table is full.

@@ -1,4 +1,5 @@
 // The table of loaded modules behind the call listings' "name+0xOFFSET".
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 
@@ -18,8 +19,17 @@ struct Module {
 constexpr int kMostModules = 64;
 Module modules[kMostModules];
 int module_count = 0;
+bool recorded = false;
 
 }  // namespace
+
+void record_loaded_modules() {
+  if (recorded) return;
+  recorded = true;
+  const int saved = errno;  // start-up leaves errno as the program found it
+  fill_loaded_modules();
+  errno = saved;
+}
 
 bool add_loaded_module(std::uintptr_t low, std::uintptr_t high, std::uintptr_t base, std::string_view path) {
   if (module_count == kMostModules) return false;

@@ -4,7 +4,6 @@
 #include <link.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstddef>
 #include <string_view>
 
@@ -13,7 +12,6 @@
 namespace textio::detail {
 namespace {
 
-bool recorded = false;
 bool program_seen = false;
 
 // The program's own file: its real name, not the one it was started by.
@@ -48,12 +46,6 @@ int add_module(dl_phdr_info* info, std::size_t, void*) {
 
 }  // namespace
 
-void record_loaded_modules() {
-  if (recorded) return;
-  recorded = true;
-  int saved = errno;
-  dl_iterate_phdr(add_module, nullptr);
-  errno = saved;
-}
+void fill_loaded_modules() { dl_iterate_phdr(add_module, nullptr); }
 
 }  // namespace textio::detail

@@ -9,7 +9,6 @@
 #include <execinfo.h>
 #include <signal.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <string_view>
 
@@ -18,8 +17,6 @@
 
 namespace textio::detail {
 namespace {
-
-bool recorded = false;
 
 void* as_pointer(std::uintptr_t address) { return reinterpret_cast<void*>(address); }
 
@@ -70,15 +67,11 @@ void add_module_of(std::uintptr_t function, bool program) {
 
 }  // namespace
 
-void record_loaded_modules() {
-  if (recorded) return;
-  recorded = true;
-  int saved = errno;
+void fill_loaded_modules() {
   add_module_of(reinterpret_cast<std::uintptr_t>(&record_loaded_modules), true);
   add_module_of(reinterpret_cast<std::uintptr_t>(&raise), false);
   add_module_of(reinterpret_cast<std::uintptr_t>(&backtrace), false);
   add_module_of(reinterpret_cast<std::uintptr_t>(&abi::__cxa_demangle), false);
-  errno = saved;
 }
 
 }  // namespace textio::detail

@@ -1,5 +1,5 @@
-// The colmerge program body: start-up and series naming, the series table,
-// the summary rows and the hand-off to the shell and the editor.
+// The colmerge program: its body, start-up and series naming, the series
+// table, the summary rows and the hand-off to the shell and the editor.
 #pragma once
 
 namespace colmerge {

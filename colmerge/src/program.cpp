@@ -1,4 +1,4 @@
-#include "colmerge/body.hpp"
+#include "colmerge/program.hpp"
 
 #include "steps.hpp"
 

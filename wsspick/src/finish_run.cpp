@@ -2,7 +2,7 @@
 #include "textio/statements.hpp"
 #include "textio/units.hpp"
 #include "wsspick/band_count.hpp"
-#include "wsspick/summary.hpp"
+#include "wsspick/finish_run.hpp"
 #include "wsspick/working_files.hpp"
 
 namespace wsspick {

@@ -1,10 +1,11 @@
 // The wsspick program entry: --help, -h and --version alone are answered
 // here; any other command line starts the run.
-#include "textio/run.hpp"
+#include "cli/info_request.hpp"
 #include "wsspick/program.hpp"
-#include "wsspick/usage.hpp"
+#include "textio/run.hpp"
+#include "usage.hpp"
 
 int main(int argc, char** argv) {
-  if (const auto status = wsspick::answer_info_request(argc, argv)) return *status;
+  if (const auto status = cli::answer_info_request(argc, argv, wsspick::kProgramInfo)) return *status;
   textio::run_program(argc, argv, wsspick::run);
 }
