@@ -1,0 +1,24 @@
+# add_program(NAME [CALL_LISTING] LINK <libraries>...): one of the programs,
+# laid out as all of them are. Its sources are NAME/src/*.cpp; all but the
+# entry src/main.cpp form the library NAME_core, with the public headers of
+# NAME/include, so that tests and fuzz targets can run its parts in process.
+# The program is the entry linked with that library; CALL_LISTING links what
+# its error reports' call listing needs. It installs with its manual page
+# docs/NAME.1.
+function(add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "CALL_LISTING" "" "LINK")
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/src/main.cpp)
+  add_library(${name}_core STATIC ${sources})
+  target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_link_libraries(${name}_core PUBLIC ${arg_LINK})
+
+  add_executable(${name} src/main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_core)
+  if(arg_CALL_LISTING)
+    textio_listing_program(${name})
+  endif()
+
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
