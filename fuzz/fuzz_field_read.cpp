@@ -257,7 +257,7 @@ Expectation expected_read(const textio::Layout& layout, std::string_view record,
     if (item.kind == textio::ItemKind::blanks) {
       cursor.skip(item.width);
     } else if (item.kind == textio::ItemKind::text) {
-      e.values.texts[i].assign(cursor.text_field(item.has_width ? item.width : Values::kTextLength));
+      e.values.texts[i].assign(cursor.text_field(item.has_width() ? item.width : Values::kTextLength));
     } else if (item.kind == textio::ItemKind::integer) {
       const ScanStatus s = textio::scan_integer(cursor.number_field(item.width), e.values.integers[i]);
       if (s != ScanStatus::ok) e.failure = s == ScanStatus::overflow ? kIntegerOverflow : kBadInteger;

@@ -67,11 +67,8 @@ FileValues read_series_file(ColumnSums& sums, XRow& x_row, bool first) {
 
 void write_file_row(const SeriesFile& file, const FileValues& values) {
   textio::write_layout(kTableUnit, "(a,a,$)", textio::part(file.label.view(), 1, 10), kTab);
-  // Made once: building the layout object afresh for each of a series' many
-  // cells took about 6 % of a large run.
-  static constexpr textio::LayoutFor<float, Tab> cell(kCellLayout);
   for (std::size_t p = 0; p < static_cast<std::size_t>(values.count); ++p) {
-    textio::write_layout(kTableUnit, cell, values.y[p], kTab);
+    textio::write_layout(kTableUnit, kCellLayout, values.y[p], kTab);
   }
   textio::write_layout(kTableUnit, "(g14.4,a,g14.4)", values.xmax, kTab, values.ymax);
 }

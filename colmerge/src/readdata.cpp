@@ -34,9 +34,9 @@ Field next_field(std::string_view line, std::size_t from) {
   return field;
 }
 
-float value_of(std::string_view line, const Field& field, const textio::DataSource& origin) {
+float value_of(std::string_view line, const Field& field, const textio::DataSource& source) {
   if (!field.present) return 0.0F;
-  return textio::read_real_field(line.substr(field.start, field.end - field.start), origin);
+  return textio::read_real_field(line.substr(field.start, field.end - field.start), source);
 }
 
 }  // namespace
@@ -52,11 +52,11 @@ std::optional<Point> readdata(std::int32_t unit) {
   const Field y = x.present ? next_field(line, x.end) : Field{};
   const Field z = y.present ? next_field(line, y.end) : Field{};
   // A field that is not a number names the series file and its line.
-  const textio::DataSource origin = textio::last_record_source(unit);
+  const textio::DataSource source = textio::last_record_source(unit);
   Point point;
-  point.x = value_of(line, x, origin);
-  point.y = value_of(line, y, origin);
-  point.z = value_of(line, z, origin);
+  point.x = value_of(line, x, source);
+  point.y = value_of(line, y, source);
+  point.z = value_of(line, z, source);
   return point;
 }
 

@@ -33,7 +33,7 @@ std::string describe(const Layout& layout, const textio::Item& item) {
     case ItemKind::blanks:
       return std::to_string(item.width) + "x";
     case ItemKind::text:
-      return item.has_width ? "a" + std::to_string(item.width) : "a";
+      return item.has_width() ? "a" + std::to_string(item.width) : "a";
     case ItemKind::integer:
       return "i" + std::to_string(item.width) + "." + std::to_string(item.digits);
     case ItemKind::real:

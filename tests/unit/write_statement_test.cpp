@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "linux_only.hpp"
 #include "statement_fixture.hpp"
+#include "textio/harness.hpp"
 #include "textio/statements.hpp"
 #include "textio/units.hpp"
 
@@ -227,6 +229,26 @@ TEST_F(WriteStatement, WriteErrors) {
   // Console input is connected for reading only.
   EXPECT_EQ(fatal_message([] { write_layout(textio::kConsoleIn, "('x')"); }), "Cannot write to file opened for READ");
   EXPECT_EQ(fatal_message([] { write_layout(12, "('x')"); }), "Unit 12 is not connected");
+}
+
+// A layout made ahead of its statement is copied at the statement, which
+// takes the layout by value: a failure names the statement's line, never the
+// line where the layout was made.
+TEST_F(WriteStatement, FailureOfALayoutMadeAheadNamesTheStatementsLine) {
+  SKIP_UNLESS_LINUX("/dev/full");
+  static constexpr textio::LayoutFor<std::int32_t> kMadeAhead("(i5)");
+  const int made_on = __LINE__ - 1;
+  textio::open_unit(kFile, "/dev/full", textio::OpenStatus::old_file);
+  int written_on = 0;
+  try {
+    written_on = __LINE__; write_layout(kFile, kMadeAhead, 7);  // a device: written at the record's end
+    FAIL() << "the write to /dev/full went through";
+  } catch (const textio::harness::RunEnded& ended) {
+    EXPECT_EQ(ended.message, "Cannot write to file '/dev/full': No space left on device");
+    EXPECT_STREQ(ended.site.file, __FILE__);
+    EXPECT_EQ(ended.site.line, written_on);
+    EXPECT_NE(ended.site.line, made_on);
+  }
 }
 
 }  // namespace

@@ -41,10 +41,10 @@ void record_fit(ScanState& state, std::int32_t report_unit, std::string_view giv
   if (!contains(wss_line, kWssLineText)) stop_not_normal_fit(given_name);
   state.excerpt = ExcerptStep::header;
   // A WSS that is not a number is reported with the report's line it stands on.
-  textio::DataSource origin = textio::last_record_source(report_unit);
-  origin.line -= static_cast<std::int64_t>(kWssLineBack);
+  textio::DataSource source = textio::last_record_source(report_unit);
+  source.line -= static_cast<std::int64_t>(kWssLineBack);
   float wss = 0.0F;  // columns 14 to 27
-  textio::read_record(wss_line, origin, "(13x,g14.0)", wss);
+  textio::read_record(wss_line, source, "(13x,g14.0)", wss);
   if (wss < state.best_wss) {
     state.best_wss = wss;
     state.block_holds_new_best = true;
@@ -86,16 +86,11 @@ void copy_excerpt_line(ScanState& state, const ReportLine& line) {
   }
 }
 
-// The two statements every line goes through take their layouts built once,
-// by reference: a literal at the call would be built at each call.
-constexpr textio::LayoutFor<ReportLine> kReadLine("(a)");
-constexpr textio::LayoutFor<ReportLine> kCopyLine("(a)");
-
 }  // namespace
 
 void scan_report(std::int32_t report_unit, ScanState& state, std::string_view given_name) {
   for (;;) {
-    if (textio::read_record_or_end(report_unit, kReadLine, state.history.incoming()) ==
+    if (textio::read_record_or_end(report_unit, "(a)", state.history.incoming()) ==
         textio::ReadStatus::end_of_file) {
       return;
     }
@@ -103,7 +98,7 @@ void scan_report(std::int32_t report_unit, ScanState& state, std::string_view gi
     const ReportLine& line = state.history.before(0);
     const LineKeys keys = find_line_keys(line);
     if (keys.block_key && !contains(state.history.before(kCancelKeyBack), kCancelKey)) start_block(state);
-    textio::write_layout(kBlockUnit, kCopyLine, line);
+    textio::write_layout(kBlockUnit, "(a)", line);
     if (keys.parameter_key) record_fit(state, report_unit, given_name);
     copy_excerpt_line(state, line);
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "textio/end_kind.hpp"
+#include "textio/site.hpp"
 
 namespace textio::harness {
 
@@ -15,6 +16,7 @@ struct RunEnded {
   detail::EndKind how;
   int status;
   std::string message;  // the fatal message ("End of file", ...); empty for a stop or a normal end
+  Site site{};          // a failure's statement, as its locus names it
 };
 
 // Turns the hooks on for the rest of the process.

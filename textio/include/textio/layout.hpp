@@ -25,17 +25,21 @@ enum class ItemKind : std::uint8_t {
   real,        // Gw.d or Fw.d
 };
 
-// Eight bytes, so that a layout built at a call from its compile-time parse
-// is cheap to materialise.
+// Eight bytes of whole-byte fields, so that a layout written at a call is
+// materialised from its compile-time parse by plain copies: a bit-field would
+// make each item a read, a mask and a write.
 struct Item {
   ItemKind kind{};
-  bool has_width : 1 = false;       // A with a width; I/G/F always have one
-  bool doubled_quotes : 1 = false;  // literal holds '' pairs to collapse
-  std::uint8_t digits = 0;          // m of Iw.m, d of Gw.d / Fw.d
+  bool doubled_quotes = false;  // literal holds '' pairs to collapse
+  std::uint8_t digits = 0;      // m of Iw.m, d of Gw.d / Fw.d
   std::uint8_t text_len = 0;        // literal: length of its text (quotes still doubled)
   std::uint16_t width = 0;          // w, or n for nX
   std::uint16_t text_at = 0;        // literal: offset of its text in the source
 
+  // A with a width (an A without one has width 0); I, G and F always have one.
+  constexpr bool has_width() const {
+    return kind == ItemKind::text ? width != 0 : kind == ItemKind::integer || kind == ItemKind::real;
+  }
   constexpr bool takes_value() const {
     return kind == ItemKind::text || kind == ItemKind::integer || kind == ItemKind::real;
   }
@@ -83,7 +87,7 @@ class Layout {
     return layout;
   }
 
-  static constexpr Item kUnusedSlot{ItemKind::open_end, true, true, 0xFF, 0xFF, 0xFFFF, 0xFFFF};
+  static constexpr Item kUnusedSlot{ItemKind::open_end, true, 0xFF, 0xFF, 0xFFFF, 0xFFFF};
 
   static constexpr bool is_blank(char c) { return c == ' ' || c == '\t'; }
   static constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -190,13 +194,11 @@ class Layout {
           if (number(s, pos, width)) {
             if (width == 0) return false;
             item.width = width;
-            item.has_width = true;
           } else {
             pos = save;
           }
         } else if (letter == 'i' || letter == 'g' || letter == 'f') {
           item.kind = letter == 'i' ? ItemKind::integer : ItemKind::real;
-          item.has_width = true;
           std::uint16_t width = 0;
           if (!number(s, pos, width) || width == 0 || width > kMaxFieldWidth) return false;
           item.width = width;

@@ -119,15 +119,17 @@ inline void read_statement(std::string_view record, const LayoutAt& layout, std:
 
 // The templates gather the values; a literal layout converts to the
 // LayoutFor of their types, which matches it to them when the program is
-// built. The values' own types are the only ones deduced.
+// built. The values' own types are the only ones deduced. The layout is
+// taken by value: a literal is made in place, and a layout made ahead is
+// copied at the call, which makes the statement's own place its locus.
 template <typename... V>
-void write_layout(std::int32_t unit, const LayoutFor<std::type_identity_t<V>...>& layout, const V&... values) {
+void write_layout(std::int32_t unit, LayoutFor<std::type_identity_t<V>...> layout, const V&... values) {
   const std::array<Value, sizeof...(V)> list{Value(values)...};
   detail::write_statement(unit, layout, list, layout.matched_when_built());
 }
 
 template <std::size_t N, typename... V>
-void write_layout(FixedText<N>& record, const LayoutFor<std::type_identity_t<V>...>& layout, const V&... values) {
+void write_layout(FixedText<N>& record, LayoutFor<std::type_identity_t<V>...> layout, const V&... values) {
   const std::array<Value, sizeof...(V)> list{Value(values)...};
   detail::write_statement(record.span(), layout, list, layout.matched_when_built());
 }
@@ -135,7 +137,7 @@ void write_layout(FixedText<N>& record, const LayoutFor<std::type_identity_t<V>.
 // Read without an end-of-file handler: an end of input fails the run with
 // "End of file".
 template <typename... D>
-void read_record(std::int32_t unit, const LayoutFor<std::type_identity_t<D>...>& layout, D&... dests) {
+void read_record(std::int32_t unit, LayoutFor<std::type_identity_t<D>...> layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
   detail::read_statement(unit, layout, list, false, layout.matched_when_built());
 }
@@ -143,7 +145,7 @@ void read_record(std::int32_t unit, const LayoutFor<std::type_identity_t<D>...>&
 // Read with an end-of-file handler: an end of input returns end_of_file,
 // leaves the destinations as they were and puts the unit past its end.
 template <typename... D>
-[[nodiscard]] ReadStatus read_record_or_end(std::int32_t unit, const LayoutFor<std::type_identity_t<D>...>& layout,
+[[nodiscard]] ReadStatus read_record_or_end(std::int32_t unit, LayoutFor<std::type_identity_t<D>...> layout,
                                             D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
   return detail::read_statement(unit, layout, list, true, layout.matched_when_built());
@@ -152,7 +154,7 @@ template <typename... D>
 // Read from an in-memory record: the FixedText up to its last non-blank
 // character.
 template <std::size_t N, typename... D>
-void read_record(const FixedText<N>& record, const LayoutFor<std::type_identity_t<D>...>& layout, D&... dests) {
+void read_record(const FixedText<N>& record, LayoutFor<std::type_identity_t<D>...> layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
   detail::read_statement(record.trimmed(), layout, list, DataSource{}, layout.matched_when_built());
 }
@@ -161,7 +163,7 @@ void read_record(const FixedText<N>& record, const LayoutFor<std::type_identity_
 // converted is reported with source's file and line.
 template <std::size_t N, typename... D>
 void read_record(const FixedText<N>& record, const DataSource& source,
-                 const LayoutFor<std::type_identity_t<D>...>& layout, D&... dests) {
+                 LayoutFor<std::type_identity_t<D>...> layout, D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
   detail::read_statement(record.trimmed(), layout, list, source, layout.matched_when_built());
 }
@@ -175,11 +177,12 @@ inline constexpr std::size_t kArgumentRecordLength = 40;
 // prompt's layout. A field that cannot be converted fails the run with the
 // locus of the call.
 template <std::size_t Kept, typename D>
-void read_argument_as_reply(std::int32_t n, const LayoutFor<std::type_identity_t<D>>& layout, D& dest) {
+void read_argument_as_reply(std::int32_t n, LayoutFor<std::type_identity_t<D>> layout, D& dest) {
   static_assert(Kept <= kArgumentRecordLength);
   FixedText<kArgumentRecordLength> record;
   get_argument(n, record.span().first(Kept));
-  read_record(record, layout, dest);
+  const std::array<Destination, 1> list{Destination(dest)};
+  detail::read_statement(record.trimmed(), layout, list, DataSource{}, layout.matched_when_built());
 }
 
 // Reads one whole record of any length (its line end not included) into

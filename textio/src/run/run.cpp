@@ -125,7 +125,7 @@ struct RunEnd {
 // nothing on the way allocates.
 [[noreturn]] void end_run(const RunEnd& end) {
   RunState& state = run_state();
-  if (state.harness) throw harness::RunEnded{end.how, end.status, std::string(end.message)};
+  if (state.harness) throw harness::RunEnded{end.how, end.status, std::string(end.message), end.site};
   if (end.how == EndKind::failed && !state.failure_reported) {
     write_stderr(fatal_text(end.message, end.unit, end.site, end.source, end.field));
     write_call_listing();

@@ -59,8 +59,39 @@ void convert(const Item& item, std::string_view field, const Destination& dest, 
   *dest.real = v;
 }
 
+// The end of input met before any character of the record: the unit is put
+// past its end, and without an end-of-file handler the run fails.
+ReadStatus end_of_input(Unit& unit, const Site& site, bool end_handler) {
+  unit.end = EndState::past_end;
+  if (!end_handler) detail::fail_run("End of file", &unit, site);
+  return ReadStatus::end_of_file;
+}
+
+// A record read whole into one text: as many of its characters as the text
+// holds, the text's rest blank, the rest of the record passed over.
+ReadStatus read_text_record(Unit& unit, std::span<char> text, const Site& site, bool end_handler) {
+  RecordTaker taker(unit, site);
+  ++unit.records_read;
+  if (taker.take_line(text, text.size())) return ReadStatus::done;
+  std::size_t taken = 0;
+  while (taken < text.size()) {
+    taken += taker.take_run(text.data() + taken, text.size() - taken, false);
+    if (taken == text.size()) break;
+    const int c = taker.take();
+    if (c == kEnd) {
+      if (!taker.taken_any()) return end_of_input(unit, site, end_handler);
+      break;
+    }
+    if (c == kLineEnd) break;
+    text[taken++] = static_cast<char>(c);
+  }
+  std::fill(text.begin() + static_cast<std::ptrdiff_t>(taken), text.end(), ' ');
+  if (!taker.pass_over()) return end_of_input(unit, site, end_handler);
+  return ReadStatus::done;
+}
+
 std::size_t field_width(const Item& item, const Destination& dest) {
-  if (item.kind == ItemKind::text && !item.has_width) return dest.text.size();
+  if (item.kind == ItemKind::text && !item.has_width()) return dest.text.size();
   return item.width;
 }
 
@@ -71,13 +102,9 @@ ReadStatus detail::read_statement(std::int32_t number, const LayoutAt& at, std::
   using namespace detail;
   Unit* unit = &connected_unit(number, StatementAccess::read, at.site());
   if (!dests_matched && !values_match(at.layout(), dests)) layout_mismatch(at, unit);
+  if (at.path() == LayoutPath::whole_text) return read_text_record(*unit, dests[0].text, at.site(), end_handler);
   RecordTaker taker(*unit, at.site());
   const Conversion place{unit, at.site(), {{}, ++unit->records_read}};
-  auto end_of_input = [&]() -> ReadStatus {
-    unit->end = EndState::past_end;
-    if (!end_handler) fail_run("End of file", unit, at.site());
-    return ReadStatus::end_of_file;
-  };
 
   std::size_t next_dest = 0;
   for (const Item& item : at.layout()) {
@@ -85,7 +112,7 @@ ReadStatus detail::read_statement(std::int32_t number, const LayoutAt& at, std::
       for (std::size_t i = 0; i < item.width && !taker.at_line_end(); ++i) {
         int c = taker.take();
         if (c == kEnd) {
-          if (!taker.taken_any()) return end_of_input();
+          if (!taker.taken_any()) return end_of_input(*unit, at.site(), end_handler);
           break;
         }
       }
@@ -113,7 +140,7 @@ ReadStatus detail::read_statement(std::int32_t number, const LayoutAt& at, std::
       if (i == width) break;
       int c = taker.take();
       if (c == kEnd) {
-        if (!taker.taken_any()) return end_of_input();
+        if (!taker.taken_any()) return end_of_input(*unit, at.site(), end_handler);
         break;
       }
       if (c == kLineEnd) break;
@@ -130,7 +157,7 @@ ReadStatus detail::read_statement(std::int32_t number, const LayoutAt& at, std::
       for (std::size_t i = text_taken; i < text.size(); ++i) text[i] = ' ';
     }
   }
-  if (!taker.pass_over()) return end_of_input();
+  if (!taker.pass_over()) return end_of_input(*unit, at.site(), end_handler);
   return ReadStatus::done;
 }
 

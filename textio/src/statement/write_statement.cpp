@@ -96,7 +96,7 @@ void append_literal(Sink& sink, std::string_view text, bool doubled, char quote)
 
 template <typename Sink>
 void append_text(Sink& sink, const Item& item, std::string_view text) {
-  if (!item.has_width) {
+  if (!item.has_width()) {
     sink.append(text);
     return;
   }
@@ -127,12 +127,6 @@ void append_field(Sink& sink, const Item& item, const Value& value) {
     default:
       return;
   }
-}
-
-// A layout of one A item without a width: its text, matched to the layout,
-// is the record, handed on as it stands.
-bool whole_text_record(const Layout& layout) {
-  return layout.size() == 1 && layout[0].kind == ItemKind::text && !layout[0].has_width;
 }
 
 template <typename Sink>
@@ -175,7 +169,8 @@ void detail::write_statement(std::int32_t number, const LayoutAt& at, std::span<
   using namespace detail;
   Unit& unit = connected_unit(number, StatementAccess::write, at.site());
   if (!values_matched && !values_match(at.layout(), values)) layout_mismatch(at, &unit);
-  if (whole_text_record(at.layout())) {
+  if (at.path() == LayoutPath::whole_text) {
+    // The text, matched to the layout, is the record, handed on as it stands.
     hand_record_to_stream(unit, values[0].text_value);
   } else {
     UnitSink sink(unit);
