@@ -1,6 +1,7 @@
 // Test-harness hooks: ending the run unwinds, shell commands are recorded.
 #include "textio/harness.hpp"
 
+#include "textio/working_files.hpp"
 #include "unit.hpp"
 
 namespace textio::detail {
@@ -25,6 +26,7 @@ void enable() {
 const std::vector<std::string>& commands() { return detail::recorded(); }
 
 void reset() {
+  detail::release_working_files();
   detail::recorded().clear();
   detail::drop_all_units();
   detail::RunState& state = detail::run_state();

@@ -17,6 +17,7 @@
 #include "fixed_line.hpp"
 #include "textio/harness.hpp"
 #include "textio/units.hpp"
+#include "textio/working_files.hpp"
 #include "unit.hpp"
 
 namespace textio::detail {
@@ -143,6 +144,8 @@ struct RunEnd {
   state.ending_status = std::max(state.ending_status, end.status);
   state.statement = Site{};  // the closes belong to no statement
   close_all_units();
+  // Last, once every file is written: the next run in this folder may start.
+  release_working_files();
   std::exit(state.ending_status);
 }
 
