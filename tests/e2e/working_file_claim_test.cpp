@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -332,9 +334,9 @@ std::string lock_file(const fs::path& folder, const std::string& name) {
   std::snprintf(head, sizeof head, "%jx-%jx-", static_cast<std::uintmax_t>(st.st_dev),
                 static_cast<std::uintmax_t>(st.st_ino));
   std::string text = head;
-  for (const unsigned char c : name) {
+  for (const char c : name) {
     char digits[3];
-    std::snprintf(digits, sizeof digits, "%02x", c);
+    std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
     text += digits;
   }
   return text;
