@@ -38,14 +38,7 @@ void lock(const Scene& scene, const std::string& name, fs::perms mode) {
 
 TEST(HardeningPermissions, UnwritableAndUnreadableFilesEndTheRunWithStatus2) {
   std::string setpriv;
-  if (geteuid() == 0) {
-    SKIP_UNLESS_LINUX("setpriv, to run as an unprivileged user");
-    setpriv = testsupport::find_tool("setpriv");
-    if (setpriv.empty()) {
-      if (testsupport::in_ci()) FAIL() << "setpriv is needed to run as an unprivileged user";
-      GTEST_SKIP() << "setpriv is not installed";
-    }
-  }
+  SETPRIV_WHEN_ROOT(setpriv);
   const std::string first_input = input_line(1, "run0001.DAT") + "\n";
   const std::string header = "           n             WSS       Best WSS\n";
   const Case cases[] = {

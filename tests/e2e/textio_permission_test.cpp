@@ -22,14 +22,7 @@ using testsupport::TempDir;
 class Permissions : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (geteuid() == 0) {
-      SKIP_UNLESS_LINUX("setpriv, to run as an unprivileged user");
-      setpriv_ = testsupport::find_tool("setpriv");
-      if (setpriv_.empty()) {
-        if (testsupport::in_ci()) FAIL() << "setpriv is needed to run as an unprivileged user";
-        GTEST_SKIP() << "setpriv is missing";
-      }
-    }
+    SETPRIV_WHEN_ROOT(setpriv_);
     // A folder everybody may use, with its own copy of the driver.
     fs::permissions(dir.path(), fs::perms::all);
     driver_ = dir / "textio_script";
