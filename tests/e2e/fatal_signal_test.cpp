@@ -21,7 +21,7 @@
 
 #include "call_listing.hpp"
 #include "fatal_signal_reports.hpp"
-#include "hardening_support.hpp"
+#include "scratch_scene.hpp"
 #include "linux_only.hpp"
 #include "process.hpp"
 #include "pty_session.hpp"
