@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "scratch_scene.hpp"
 #include "linux_only.hpp"
 #include "measured_run.hpp"
+#include "scratch_scene.hpp"
 #include "wsspick_support.hpp"
 
 namespace {

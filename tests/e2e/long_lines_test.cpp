@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "address_sanitizer.hpp"
-#include "scratch_scene.hpp"
 #include "measured_run.hpp"
+#include "scratch_scene.hpp"
 #include "wsspick_support.hpp"
 
 namespace {

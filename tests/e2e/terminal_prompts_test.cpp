@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "scratch_scene.hpp"
 #include "linux_only.hpp"
 #include "pty_session.hpp"
+#include "scratch_scene.hpp"
 
 namespace {
 
