@@ -1,6 +1,9 @@
 // A shell command run from a program on textio (the driver), seen from
-// outside: what it finds written before it, and that its own status does not
-// end the run.
+// outside: what it finds written before it, and that its trailing blanks
+// are dropped and its own status (or a command that is not found) does not
+// end the run. That every buffered record of every file is written out
+// before the command starts is a rule of the output streams, tested with
+// the others in textio_stream_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +16,7 @@ using testsupport::read_file;
 
 using Shell = testsupport::ScriptTest;
 
-TEST_F(Shell, ShellCommandSeesEverythingWrittenBefore) {
+TEST_F(Shell, CommandSeesEverythingWrittenBefore) {
   // Standard output is a file: its buffer and unit 10's are written out
   // before the command starts.
   const auto out = dir / "stdout.txt";
