@@ -8,6 +8,7 @@
 #include "textio/run.hpp"
 #include "textio/statements.hpp"
 #include "textio/units.hpp"
+#include "textio/working_files.hpp"
 
 namespace colmerge {
 namespace {
@@ -58,6 +59,10 @@ Series start_up() {
   prefix.assign(series.stem());
   series.table_name.assign({"All_", series.stem(), ".txt"});
   series.copy_name.assign({"All_", series.stem(), ".csv"});
+  // Runs of one stem in one folder take turns with the table and its copy.
+  textio::claim_working_files({series.table_name, series.copy_name},
+                              "('Waiting for another colmerge run in this folder to finish with ',a)",
+                              series.table_name.trimmed());
   // Opened before any series file is looked for: a run that stops at a
   // missing first file has still created the table, empty.
   textio::open_unit(kTableUnit, series.table_name, textio::OpenStatus::unknown);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "colmerge_worked_table.hpp"
 #include "process.hpp"
 #include "program_texts.hpp"
 
@@ -21,35 +22,11 @@ using testsupport::kColmergeBanner;
 using testsupport::kColmergeNamePrompt;
 using testsupport::kCopyNote;
 using testsupport::kCountPrompt;
+using testsupport::kWorkedTable;
 using testsupport::RunResult;
 using testsupport::TempDir;
 
 const std::string kTooMany = "TOO Many data per file (Max = 250)\n";
-
-// The cells of the table are g14.4 fields: numbers from 0.99995 up to 9.9995
-// get three decimals, from 9.9995 two, from 99.995 one, from 0.099995 four,
-// each right-justified in ten columns and followed by four blanks; from
-// 9999.5 up the exponent form fills all fourteen columns.
-//
-// The worked series: run0001.DAT holds (0, 0.5), (1, 2), (2, 1), run0002.DAT
-// (0, 1.5), (1, 2), (2, 3); k = 2. All sums are exact: Xmax 1 and 2, Ymax 2
-// and 3; per column the sums 2, 4, 4, 3, 5 and the sums of squares 2.5, 8,
-// 10, 5, 13. Statistics, with t = sum^2 / 2 and the term squares / 1 - t:
-//   column 1: mean 1, t = 2, term 0.5;  column 2: mean 2, t = 8, term 0;
-//   column 3: mean 2, t = 8, term 2;    Xmax: mean 1.5, t = 4.5, term 0.5;
-//   Ymax: mean 2.5, t = 12.5, term 0.5.
-// sqrt(0.5) to the nearest single is 11863283 * 2^-24 = 0.70710676908...,
-// shown 0.7071; sqrt(2) = 1.41421353816... shown 1.414. CV = sd * 100 / mean:
-// 70.7106769 / 1 (70.71), 141.421354 / 2 (70.71), 70.7106769 / 1.5 = 47.1404
-// (47.14), 70.7106769 / 2.5 = 28.2843 (28.28); every one lies far from a
-// rounding boundary of its shown digits. A Std Dev of 0 gives a CV of 0.
-const std::string kWorkedTable =
-    "X Values >\t     0.000    \t     1.000    \t     2.000    \t      Xmax\t      Ymax\n"
-    "run0001   \t    0.5000    \t     2.000    \t     1.000    \t     1.000    \t     2.000    \n"
-    "run0002   \t     1.500    \t     2.000    \t     3.000    \t     2.000    \t     3.000    \n"
-    "Average   \t     1.000    \t     2.000    \t     2.000    \t     1.500    \t     2.500    \t\n"
-    "Std Dev   \t    0.7071    \t     0.000    \t     1.414    \t    0.7071    \t    0.7071    \t\n"
-    "CV %      \t     70.71    \t     0.000    \t     70.71    \t     47.14    \t     28.28    \t\n";
 
 std::string field32(const std::string& text) { return text + std::string(32 - text.size(), ' '); }
 
@@ -463,29 +440,6 @@ TEST_F(Colmerge, EditorReplyOneOpensTheTable) {
     EXPECT_EQ(exists("bbedit.args"), reply.opens);
     EXPECT_EQ(file("bbedit.args"), reply.opens ? "All_run.txt\n" : "");
   }
-}
-
-TEST_F(Colmerge, EndOfInputAtAnyPromptIsFatal) {
-  put_fixture("worked");
-  struct Prompt {
-    std::vector<std::string> args;
-    std::string last_output;
-  };
-  const Prompt prompts[] = {
-      {{}, kColmergeNamePrompt},
-      {{"run0001.DAT"}, "\n" + kCountPrompt},
-      {{"run0001.DAT", "2"}, "\n" + editor_prompt("All_run.txt")},
-  };
-  for (const Prompt& p : prompts) {
-    SCOPED_TRACE(p.last_output);
-    const RunResult r = run(p.args, "");
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_NE(r.err.find("End of file"), std::string::npos) << r.err;
-    EXPECT_TRUE(ends_with(r.out, p.last_output)) << r.out;
-  }
-  // At the editor prompt the table and its copy are complete.
-  EXPECT_EQ(file("All_run.txt"), kWorkedTable);
-  EXPECT_EQ(file("All_run.csv"), kWorkedTable);
 }
 
 // ---------------------------------------------------------------------------

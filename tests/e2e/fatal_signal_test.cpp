@@ -21,10 +21,10 @@
 
 #include "call_listing.hpp"
 #include "fatal_signal_reports.hpp"
-#include "hardening_support.hpp"
 #include "linux_only.hpp"
 #include "process.hpp"
 #include "pty_session.hpp"
+#include "scratch_scene.hpp"
 #include "script_run.hpp"
 
 namespace {

@@ -1,5 +1,8 @@
-// Units and files seen from outside: a driver process on textio runs in a
-// temporary folder, and the test looks at its files, output and status.
+// Units seen from outside: a driver process on textio runs in a temporary
+// folder, and the test looks at its files, output and status. The first
+// write cuts a file, the console input is taken in pieces and the console
+// output never cut, units keep their own positions, a unit reopened or on
+// unit 0, the failures of an open, and a new file's mode and descriptor.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -115,19 +118,6 @@ TEST_F(Units, UnitZeroReconnectedToAFile) {
   }
 }
 
-TEST_F(Units, ShellCommandSeesEverythingWrittenBefore) {
-  // Standard output is a file: its buffer and unit 10's are written out
-  // before the command starts.
-  const auto out = dir / "stdout.txt";
-  const auto r = run({"write", "6", "(a)", "t:before", "open", "10", "data.txt", "unknown", "write", "10", "(a)",
-                      "t:data line", "shell", "echo middle; cat data.txt" + std::string(44, ' '),
-                      "shell", "false", "shell", "no_such_command_here 2>/dev/null",
-                      "write", "6", "(a)", "t:after"},
-                     "", out);
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(read_file(out), "before\nmiddle\ndata line\nafter\n");
-}
-
 TEST_F(Units, OpenFailures) {
   std::filesystem::create_directory(dir / "sub");
   struct Case {
@@ -171,52 +161,6 @@ TEST_F(Units, NewFileModeAndDescriptorNotInherited) {
   const std::string fds = read_file(dir / "fds.txt");
   EXPECT_NE(fds, "");
   EXPECT_EQ(fds.find("new.txt"), std::string::npos) << fds;
-}
-
-TEST_F(Units, ClosedStandardDescriptorsAreOpenedOnDevNull) {
-  // Without that, the file would take the closed number and receive the
-  // console text (or the fatal report).
-  struct Case {
-    const char* redirect;
-    std::vector<std::string> ops;
-    int status;
-  };
-  const std::vector<std::string> file_ops = {"open", "10", "out.txt", "unknown", "write", "10", "(a)", "t:file"};
-  const Case cases[] = {
-      {">&-", {"write", "6", "(a)", "t:console"}, 0},
-      {"2>&-", {"open", "11", "missing.dat", "old"}, 2},
-      {"<&-", {"read", "5", "(a)", "t4"}, 2},  // console input at its end at once
-  };
-  for (const auto& c : cases) {
-    std::vector<std::string> ops = file_ops;
-    ops.insert(ops.end(), c.ops.begin(), c.ops.end());
-    ops.insert(ops.end(), {"close", "10"});
-    const auto r = testsupport::run_script_in_shell(dir.path(), "", c.redirect, ops);
-    EXPECT_EQ(r.exit_code, c.status) << c.redirect << "\n" << r.err;
-    EXPECT_EQ(read_file(dir / "out.txt"), "file\n") << c.redirect;
-  }
-}
-
-TEST_F(Units, Arguments) {
-  const std::vector<std::string> args = {"abcdefghij", "--",  "arg", "1", "4", "arg", "1", "12", "arg",
-                                         "99",         "4",   "arg", "-1", "4", "arg", "0", "3", "count"};
-  const auto r = run(args);
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  const std::string program = DRIVER_textio_script;
-  EXPECT_EQ(r.out, "[abcd]\n[abcdefghij  ]\n[    ]\n[    ]\n[" + program.substr(0, 3) + "]\n   " +
-                       std::to_string(args.size()) + "\n");
-}
-
-TEST_F(Units, FileExists) {
-  write_file(dir / "run0001.DAT", "x");
-  write_file(dir / " lead", "x");
-  std::filesystem::create_directory(dir / "sub");
-  std::filesystem::create_symlink("nothing-there", dir / "dangling");
-  std::filesystem::create_symlink("run0001.DAT", dir / "link");
-  const auto r = run({"exists", "run0001.DAT" + std::string(21, ' '), "exists", " lead", "exists", "lead", "exists",
-                      "    ", "exists", "sub", "exists", "dangling", "exists", "link", "exists", "run0002.DAT"});
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.out, "T\nT\nF\nF\nT\nF\nT\nF\n");
 }
 
 }  // namespace

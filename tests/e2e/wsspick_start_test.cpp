@@ -149,20 +149,6 @@ TEST(WsspickStart, UnreadablePercentageIsFatal) {
   }
 }
 
-TEST(WsspickStart, EndOfInputAtAPromptIsFatal) {
-  for (const std::string input : {"", "fit\n"}) {
-    SCOPED_TRACE(input);
-    Folder folder;
-    folder.write("fit.OUT", one_fit_report());
-
-    const auto result = folder.run({}, input);
-
-    EXPECT_EQ(result.exit_code, 2);
-    EXPECT_NE(result.err.find("End of file"), std::string::npos) << result.err;
-    EXPECT_EQ(result.out, kWsspickBanner + kWsspickNamePrompt + (input.empty() ? "" : kPercentAsked));
-  }
-}
-
 // A report that is one of the files wsspick writes would be cut, overwritten
 // or removed while it is read: it is refused like a missing one, whatever
 // the name it is reached by, and the run goes on at the prompts.

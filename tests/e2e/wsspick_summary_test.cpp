@@ -1,5 +1,5 @@
 // wsspick's summary, end to end: which fits the band count takes, a report of
-// more than 999 fits, and the end of input at the closing prompt.
+// more than 999 fits, and the editor started on the finished best file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,23 +98,6 @@ TEST(WsspickSummary, MoreThan999FitsAreAllCounted) {
   EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fits + run_end("  150.    ", kFits));
   EXPECT_EQ(folder.read("wsspickP.OUT"), excerpts);
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.range(last_block, report.size())));
-}
-
-// When the console input has ended at the closing prompt, everything else
-// has been done: BEST.OUT kept, temp.OUT removed, the editor started.
-TEST(WsspickSummary, EndOfInputAtTheClosingPromptIsFatal) {
-  Report report;
-  report.block().fit("1.0");
-  Folder folder;
-
-  const auto result = folder.run_on(report, {"fit", "5"}, "");
-
-  EXPECT_EQ(result.exit_code, 2);
-  EXPECT_NE(result.err.find("End of file"), std::string::npos) << result.err;
-  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, "   1.00000    ", "   1.00000    ") +
-                            run_end("  5.00    ", 1));
-  EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.lines));
-  EXPECT_FALSE(folder.exists("temp.OUT"));
 }
 
 // The shell commands see every file as written so far, and their output

@@ -13,7 +13,8 @@
 namespace testsupport {
 
 InteractiveProcess::InteractiveProcess(const std::string& program, const std::vector<std::string>& args,
-                                       const std::filesystem::path& cwd, const std::filesystem::path& stdout_file) {
+                                       const std::filesystem::path& cwd, const std::filesystem::path& stdout_file,
+                                       const std::vector<std::pair<std::string, std::string>>& set_env) {
   int in[2];
   int out[2];
   int err[2];
@@ -32,6 +33,7 @@ InteractiveProcess::InteractiveProcess(const std::string& program, const std::ve
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
+    for (const auto& [name, value] : set_env) setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -105,6 +107,8 @@ void InteractiveProcess::send(std::string_view text) {
     text.remove_prefix(static_cast<std::size_t>(n));
   }
 }
+
+void InteractiveProcess::send_signal(int number) { kill(pid_, number); }
 
 RunResult InteractiveProcess::finish(int seconds) {
   if (input_ >= 0) close(input_);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "process.hpp"
@@ -17,9 +18,11 @@ namespace testsupport {
 class InteractiveProcess {
  public:
   // Standard input and standard error are pipes; standard output is a pipe,
-  // or the file stdout_file when that is given.
+  // or the file stdout_file when that is given. set_env: variables set in the
+  // process's environment.
   InteractiveProcess(const std::string& program, const std::vector<std::string>& args,
-                     const std::filesystem::path& cwd, const std::filesystem::path& stdout_file = {});
+                     const std::filesystem::path& cwd, const std::filesystem::path& stdout_file = {},
+                     const std::vector<std::pair<std::string, std::string>>& set_env = {});
   ~InteractiveProcess();
   InteractiveProcess(const InteractiveProcess&) = delete;
   InteractiveProcess& operator=(const InteractiveProcess&) = delete;
@@ -30,6 +33,8 @@ class InteractiveProcess {
   bool wait_for_err(std::string_view text, int seconds = 10) { return wait_for(err_, text, seconds); }
 
   void send(std::string_view text);
+  // Sends the signal to the process, as a key such as Ctrl-C does at a terminal.
+  void send_signal(int number);
   // Closes standard input, reads everything that is left and waits for the
   // end (the process is killed after the seconds).
   RunResult finish(int seconds = 10);

@@ -6,12 +6,29 @@
 
 #include <gtest/gtest.h>
 #include <sys/types.h>
+#include <unistd.h>
+
+#include "required_tool.hpp"
 
 #if defined(__linux__)
 #define SKIP_UNLESS_LINUX(need) static_cast<void>(0)
 #else
 #define SKIP_UNLESS_LINUX(need) GTEST_SKIP() << "needs " << (need) << ", which these tests find only on Linux"
 #endif
+
+// When the tests run as root, who may write anywhere, sets var to setpriv's
+// path, to run the programs as an unprivileged user; leaves the test when
+// setpriv is missing (failed in CI, skipped elsewhere). Otherwise var stays
+// empty.
+#define SETPRIV_WHEN_ROOT(var)                                                       \
+  if (geteuid() == 0) {                                                              \
+    SKIP_UNLESS_LINUX("setpriv, to run as an unprivileged user");                    \
+    (var) = testsupport::find_tool("setpriv");                                       \
+    if ((var).empty()) {                                                             \
+      if (testsupport::in_ci()) FAIL() << "setpriv is needed to run as an unprivileged user"; \
+      GTEST_SKIP() << "setpriv is not installed";                                    \
+    }                                                                                \
+  }
 
 namespace testsupport {
 

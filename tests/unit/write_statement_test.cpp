@@ -165,6 +165,18 @@ TEST_F(WriteStatement, InMemoryRecords) {
   EXPECT_EQ(field.view(), "     1.000    ");
 }
 
+// A fuzzer found this (fuzz/fuzz_layout.cpp): a text item given no
+// characters (an empty text without storage) copied them into an in-memory
+// record from a null pointer, undefined behaviour that shows only in the
+// sanitize build. It writes nothing; the record is blank-padded.
+TEST_F(WriteStatement, TextItemWithoutCharactersIntoInMemoryRecord) {
+  FixedText<20> record("previous content");
+  write_layout(record, "(g14.4,a,$)", 1.0F, std::string_view{});
+  EXPECT_EQ(record.view(), "     1.000          ");
+  write_layout(record, "(a,'|')", std::string_view{});
+  EXPECT_EQ(record.view(), "|                   ");
+}
+
 TEST_F(WriteStatement, EndOfRecord) {
   const struct {
     const char* name;

@@ -1,6 +1,8 @@
-#include "textio/units.hpp"
-#include "wsspick/finish_run.hpp"
 #include "wsspick/program.hpp"
+
+#include "textio/units.hpp"
+#include "textio/working_files.hpp"
+#include "wsspick/finish_run.hpp"
 #include "wsspick/report_scan.hpp"
 #include "wsspick/start_up.hpp"
 #include "wsspick/working_files.hpp"
@@ -10,6 +12,9 @@ namespace wsspick {
 void run() {
   ScanState state;
   const StartUp start = start_up();
+  // Runs in one folder take turns with these files.
+  textio::claim_working_files({kBlockFile, kBestFile, kExcerptFile},
+                              "('Waiting for another wsspick run in this folder to finish')");
   textio::open_unit(kReportUnit, start.report_file, textio::OpenStatus::old_file);
   textio::open_unit(kBlockUnit, kBlockFile, textio::OpenStatus::unknown);
   textio::open_unit(kExcerptUnit, kExcerptFile, textio::OpenStatus::unknown);

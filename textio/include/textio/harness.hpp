@@ -25,9 +25,9 @@ void enable();
 // The shell commands asked for since the last reset, in order.
 const std::vector<std::string>& commands();
 
-// Forgets the recorded commands and disconnects every file unit without
-// writing out its pending output; units 0, 5 and 6 are connected again to
-// the standard descriptors.
+// Forgets the recorded commands, lets go of every claim on working files,
+// and disconnects every file unit without writing out its pending output;
+// units 0, 5 and 6 are connected again to the standard descriptors.
 void reset();
 
 }  // namespace textio::harness

@@ -2,6 +2,7 @@
 #include "textio/harness.hpp"
 
 #include "failure/run_state.hpp"
+#include "textio/working_files.hpp"
 #include "unit/unit.hpp"
 
 namespace textio::detail {
@@ -26,6 +27,7 @@ void enable() {
 const std::vector<std::string>& commands() { return detail::recorded(); }
 
 void reset() {
+  detail::release_working_files();
   detail::recorded().clear();
   detail::drop_all_units();
   // A fresh state, so that nothing of one run leaks into the next; the hooks

@@ -21,6 +21,7 @@
 #include "textio/harness.hpp"
 #include "run/fatal_signals.hpp"
 #include "textio/run.hpp"
+#include "textio/working_files.hpp"
 #include "unit/unit.hpp"
 
 namespace textio::detail {
@@ -146,6 +147,8 @@ struct RunEnd {
   state.ending_status = std::max(state.ending_status, end.status);
   state.statement = Site{};  // the closes belong to no statement
   close_all_units();
+  // Last, once every file is written: the next run in this folder may start.
+  release_working_files();
   std::exit(state.ending_status);
 }
 

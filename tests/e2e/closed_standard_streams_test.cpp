@@ -2,15 +2,16 @@
 // output or error is as good as /dev/null: the run leaves the same files,
 // ends with the same status and writes the same to the other stream; no file
 // the program opens takes the free descriptor and receives console text. A
-// closed standard input is input at its end.
+// closed standard input is input at its end. Shown for any program on
+// textio (the driver) and for colmerge and wsspick.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "hardening_support.hpp"
 #include "measured_run.hpp"
+#include "scratch_scene.hpp"
 #include "script_run.hpp"
 
 namespace {
@@ -18,6 +19,32 @@ namespace {
 using namespace testsupport;
 using testsupport::MeasuredOptions;
 using testsupport::Stream;
+
+using ClosedStandardStreams = testsupport::ScriptTest;
+
+TEST_F(ClosedStandardStreams, ClosedStandardDescriptorsAreOpenedOnDevNull) {
+  // Without that, the file would take the closed number and receive the
+  // console text (or the fatal report).
+  struct Case {
+    const char* redirect;
+    std::vector<std::string> ops;
+    int status;
+  };
+  const std::vector<std::string> file_ops = {"open", "10", "out.txt", "unknown", "write", "10", "(a)", "t:file"};
+  const Case cases[] = {
+      {">&-", {"write", "6", "(a)", "t:console"}, 0},
+      {"2>&-", {"open", "11", "missing.dat", "old"}, 2},
+      {"<&-", {"read", "5", "(a)", "t4"}, 2},  // console input at its end at once
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> ops = file_ops;
+    ops.insert(ops.end(), c.ops.begin(), c.ops.end());
+    ops.insert(ops.end(), {"close", "10"});
+    const auto r = testsupport::run_script_in_shell(dir.path(), "", c.redirect, ops);
+    EXPECT_EQ(r.exit_code, c.status) << c.redirect << "\n" << r.err;
+    EXPECT_EQ(read_file(dir / "out.txt"), "file\n") << c.redirect;
+  }
+}
 
 struct ProgramRun {
   const char* name;
@@ -58,7 +85,7 @@ std::string without_listing(const std::string& err) {
   return at == std::string::npos ? err : err.substr(0, at + heading.size());
 }
 
-TEST(HardeningStreams, ClosedStandardOutputOrErrorIsLikeDevNull) {
+TEST_F(ClosedStandardStreams, ClosedStandardOutputOrErrorIsLikeDevNull) {
   for (const ProgramRun& run : kRuns) {
     SCOPED_TRACE(run.name);
     const Outcome both = run_with(run, Stream::captured, Stream::captured);
@@ -82,7 +109,7 @@ TEST(HardeningStreams, ClosedStandardOutputOrErrorIsLikeDevNull) {
   }
 }
 
-TEST(HardeningStreams, ClosedStandardInputIsTheEndOfInput) {
+TEST_F(ClosedStandardStreams, ClosedStandardInputIsTheEndOfInput) {
   const ProgramRun runs[] = {
       {"colmerge", PROGRAM_colmerge, {}, "", 2},
       {"wsspick", PROGRAM_wsspick, {}, "", 2},

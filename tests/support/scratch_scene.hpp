@@ -1,6 +1,6 @@
-// Shared ground of the hardening tests: a scratch place that any user can
-// reach, with the folder the programs run in, stand-in `ls` and `bbedit`
-// commands first on PATH, copies of the programs, and the fixtures the runs
+// A scratch place any user can reach, for running the programs end to end:
+// the folder they run in, stand-in `ls` and `bbedit` commands first on PATH,
+// copies of the programs that every user may run, and the fixtures the runs
 // read. The `ls` stand-in prints the words it was given, so that a listing
 // is the same on every machine; `bbedit` prints nothing and records its
 // arguments, one a line, in bbedit.args.

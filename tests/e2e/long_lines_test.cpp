@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "address_sanitizer.hpp"
-#include "hardening_support.hpp"
 #include "measured_run.hpp"
+#include "scratch_scene.hpp"
 #include "wsspick_support.hpp"
 
 namespace {
@@ -38,7 +38,7 @@ testsupport::MeasuredResult run(const Scene& scene, const char* program, std::ve
 // 3.3E+9999999, which is +Infinity in single precision; Z shows nowhere. The
 // second file has the digits as its Y, which the table then shows: the
 // field is read whole, not cut.
-TEST(HardeningLongLines, ColmergeReadsAHugeFieldInBoundedMemory) {
+TEST(LongLines, ColmergeReadsAHugeFieldInBoundedMemory) {
   Scene scene;
   const std::string digits(kDigits, '3');
   const std::string line = "1\t2\t" + digits;
@@ -62,7 +62,7 @@ TEST(HardeningLongLines, ColmergeReadsAHugeFieldInBoundedMemory) {
 // Z shows nowhere in the table, but its conversion to +Infinity overflows,
 // and the orderly stop at a 251st line reports the raised flag: nothing
 // else of the file can overflow.
-TEST(HardeningLongLines, ColmergeHugeZFieldOverflowsToInfinity) {
+TEST(LongLines, ColmergeHugeZFieldOverflowsToInfinity) {
   Scene scene;
   std::string series = "1\t2\t" + std::string(kDigits, '3') + "\n";
   for (int i = 0; i < 250; ++i) series += "1 2\n";
@@ -76,7 +76,7 @@ TEST(HardeningLongLines, ColmergeHugeZFieldOverflowsToInfinity) {
   EXPECT_EQ(r.err, "Note: The following floating-point exceptions are signalling: IEEE_OVERFLOW_FLAG\n");
 }
 
-TEST(HardeningLongLines, WsspickMemoryDoesNotGrowWithALongReportLine) {
+TEST(LongLines, WsspickMemoryDoesNotGrowWithALongReportLine) {
   auto peak_with = [](const std::string& long_line) {
     testsupport::Report report;
     report.block().line(long_line).fit("1.0").line(long_line);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "hardening_support.hpp"
+#include "scratch_scene.hpp"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct ColmergeCase {
 
 // Stems of at most 24 bytes: the table and copy names keep their ".txt" and
 // ".csv".
-TEST(HardeningNames, ColmergeStemsWithoutNul) {
+TEST(OddNames, ColmergeStemsWithoutNul) {
   const ColmergeCase cases[] = {
       {"typed, not UTF-8, metacharacters", "\xc3($(touch p)|touch q;", true},
       {"argument, line feed, not UTF-8, metacharacters", "x\n$(touch p)\xff`touch q`&r", false},
@@ -74,7 +74,7 @@ TEST(HardeningNames, ColmergeStemsWithoutNul) {
 // Every name made from the stem ends at its NUL: both series files are "ab",
 // and the table and its copy are both "All_ab", so the copy is cp's own
 // complaint. The console and the row labels show the bytes typed.
-TEST(HardeningNames, ColmergeTypedNameWithNul) {
+TEST(OddNames, ColmergeTypedNameWithNul) {
   Scene scene;
   scene.put_worked_series();
   scene.put("ab", scene.read("run0001.DAT"));
@@ -105,7 +105,7 @@ TEST(HardeningNames, ColmergeTypedNameWithNul) {
 }
 
 // wsspick puts no name into a command; a name is only opened and shown.
-TEST(HardeningNames, WsspickNames) {
+TEST(OddNames, WsspickNames) {
   struct Case {
     const char* name;
     std::vector<std::string> args;

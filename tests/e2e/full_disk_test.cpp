@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "hardening_support.hpp"
 #include "linux_only.hpp"
 #include "measured_run.hpp"
+#include "scratch_scene.hpp"
 #include "wsspick_support.hpp"
 
 namespace {
@@ -24,7 +24,7 @@ std::string repeated(const std::string& text, int times) {
   return all;
 }
 
-TEST(HardeningFullDisk, WriteToAFullDeviceIsFatal) {
+TEST(FullDisk, WriteToAFullDeviceIsFatal) {
   SKIP_UNLESS_LINUX("/dev/full");
   struct Case {
     const char* name;
@@ -61,7 +61,7 @@ TEST(HardeningFullDisk, WriteToAFullDeviceIsFatal) {
   }
 }
 
-TEST(HardeningFullDisk, FileSizeLimitIsReportedAndEndsTheProcessByItsSignal) {
+TEST(FullDisk, FileSizeLimitIsReportedAndEndsTheProcessByItsSignal) {
   constexpr long long kLimit = 8192;
   struct Case {
     const char* name;

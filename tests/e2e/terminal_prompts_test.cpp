@@ -1,17 +1,15 @@
 // Both programs on a pseudo-terminal, the replies typed as a person would:
 // every prompt is on the screen, and last on it, while the program waits for
 // the reply; the screen of a whole run, the terminal's echo included, is
-// line for line what each program shows; and the end-of-input key at any
-// prompt ends the run as a fatal input error.
+// line for line what each program shows.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "hardening_support.hpp"
 #include "linux_only.hpp"
 #include "pty_session.hpp"
-#include "script_run.hpp"
+#include "scratch_scene.hpp"
 
 namespace {
 
@@ -45,7 +43,7 @@ testsupport::RunResult converse(const char* program, const PtyOptions& options, 
   return session.finish();
 }
 
-TEST(HardeningTerminal, WholeColmergeRunShowsItsLines) {
+TEST(TerminalPrompts, WholeColmergeRunShowsItsLines) {
   SKIP_UNLESS_LINUX("a pseudo-terminal");
   Scene scene;
   scene.put_worked_series();
@@ -84,7 +82,7 @@ TEST(HardeningTerminal, WholeColmergeRunShowsItsLines) {
 
 // A missing report is said so and asked again; a long name counts by its
 // first 32 characters.
-TEST(HardeningTerminal, WholeWsspickRunShowsItsLines) {
+TEST(TerminalPrompts, WholeWsspickRunShowsItsLines) {
   SKIP_UNLESS_LINUX("a pseudo-terminal");
   Scene scene;
   scene.put_report();
@@ -114,52 +112,6 @@ TEST(HardeningTerminal, WholeWsspickRunShowsItsLines) {
   EXPECT_EQ(screen_lines(r.out), expected) << r.out;
   EXPECT_EQ(scene.read("bbedit.args"), "BEST.OUT\n");
   EXPECT_FALSE(scene.exists("temp.OUT"));
-}
-
-// The end-of-input key typed at the start of a line: "End of file" on the
-// console input, status 2, and nothing more on the screen.
-TEST(HardeningTerminal, EndOfInputKeyAtEveryPromptIsFatal) {
-  SKIP_UNLESS_LINUX("a pseudo-terminal");
-  struct Case {
-    const char* program;
-    std::vector<std::string> args;
-    std::vector<Exchange> before;
-    std::string prompt;
-  };
-  const Case cases[] = {
-      {PROGRAM_colmerge, {}, {}, kColmergeNamePrompt},
-      {PROGRAM_colmerge, {"run0001.DAT"}, {}, kCountPrompt},
-      {PROGRAM_colmerge, {"run0001.DAT"}, {{kCountPrompt, "1"}}, kCountPrompt},
-      {PROGRAM_colmerge, {"run0001.DAT", "2"}, {}, editor_prompt("All_run.txt")},
-      {PROGRAM_wsspick, {}, {}, kWsspickNamePrompt},
-      {PROGRAM_wsspick, {"nofile", "5"}, {}, kWsspickNamePrompt},
-      {PROGRAM_wsspick, {"fit"}, {}, kPercentPrompt},
-      {PROGRAM_wsspick, {"fit", "5"}, {}, kClosingPrompt + "\r\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.prompt);
-    Scene scene;
-    scene.put_worked_series();
-    scene.put_report();
-    PtyOptions options = scene.options<PtyOptions>(c.args);
-    options.stderr_apart = true;
-    PtySession session(c.program, options);
-    for (const Exchange& e : c.before) {
-      ASSERT_TRUE(session.wait_for(e.prompt)) << session.screen();
-      session.type(e.reply + "\r");
-    }
-    ASSERT_TRUE(session.wait_for(c.prompt)) << session.screen();
-
-    session.type("\x04");
-    const auto r = session.finish();
-
-    EXPECT_FALSE(r.timed_out);
-    EXPECT_EQ(r.exit_code, 2);
-    const auto report = testsupport::parse_fatal(r.err);
-    EXPECT_EQ(report.message, "End of file") << r.err;
-    EXPECT_TRUE(report.locus.ends_with(" (unit 5, file 'stdin')")) << report.locus;
-    EXPECT_TRUE(r.out.ends_with(c.prompt)) << r.out;
-  }
 }
 
 }  // namespace
