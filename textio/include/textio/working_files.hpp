@@ -30,7 +30,7 @@ void release_working_files();
 // process's end in any way lets go of the claims.
 template <typename... V>
 void claim_working_files(std::initializer_list<std::string_view> names,
-                         const LayoutFor<std::type_identity_t<V>...>& waiting_line, const V&... values) {
+                         LayoutFor<std::type_identity_t<V>...> waiting_line, const V&... values) {
   const std::array<Value, sizeof...(V)> list{Value(values)...};
   detail::claim_working_files(std::span(names.begin(), names.size()), waiting_line, list,
                               waiting_line.matched_when_built());
