@@ -18,7 +18,7 @@
 #include "float_bits.hpp"
 #include "real_digits.hpp"
 #include "real_exponent.hpp"
-#include "real_lead.hpp"
+#include "real_sign.hpp"
 #include "real_word.hpp"
 #include "textio/decimal_to_binary.hpp"
 
@@ -32,8 +32,8 @@ constexpr std::uint32_t kQuietNanBits = 0x7FC0'0000u;
 // Decimal exponents of the leading digit outside [-46, 38] need no
 // conversion: from 1e39 on every value rounds to infinity, below 1e-46 (under
 // half the smallest subnormal) every value rounds to zero.
-constexpr std::int64_t kLeadMaxFinite = 38;
-constexpr std::int64_t kLeadMinNonzero = -46;
+constexpr std::int64_t kLeadingExponentMaxFinite = 38;
+constexpr std::int64_t kLeadingExponentMinNonzero = -46;
 
 // Written exponents beyond this magnitude (after the implied decimals) make
 // the field a bad value.
@@ -58,9 +58,10 @@ void raise_underflow() {
 
 // The powers of ten the conversion can meet: the kept digits (at most
 // kKeptDigits and the appended one) times 10^power with a leading digit's
-// exponent in [kLeadMinNonzero, kLeadMaxFinite].
-constexpr int kLowestPower = static_cast<int>(kLeadMinNonzero) - static_cast<int>(detail::kKeptDigits);
-constexpr int kHighestPower = static_cast<int>(kLeadMaxFinite);
+// exponent in [kLeadingExponentMinNonzero, kLeadingExponentMaxFinite].
+constexpr int kLowestPower =
+    static_cast<int>(kLeadingExponentMinNonzero) - static_cast<int>(detail::kKeptDigits);
+constexpr int kHighestPower = static_cast<int>(kLeadingExponentMaxFinite);
 
 // Each such power as the conversion reads it ("-166" to "38") after its "e",
 // padded to eight characters so that it is copied in one move.
@@ -105,11 +106,11 @@ char* write_power(char* out, std::int64_t power) {
   return ScanStatus::bad_value;
 }
 
-// The decimal needs no conversion: its leading digit's exponent lead is
-// outside [kLeadMinNonzero, kLeadMaxFinite], or the conversion found it out of
-// range; it rounds to infinity or to zero.
-[[gnu::noinline, gnu::cold]] ScanStatus out_of_range(std::int64_t lead, bool negative, float& out) {
-  if (lead > 0) {
+// The decimal needs no conversion: its leading digit's exponent is outside
+// [kLeadingExponentMinNonzero, kLeadingExponentMaxFinite], or the conversion
+// found it out of range; it rounds to infinity or to zero.
+[[gnu::noinline, gnu::cold]] ScanStatus out_of_range(std::int64_t leading_exponent, bool negative, float& out) {
+  if (leading_exponent > 0) {
     raise_overflow();
     out = signed_bits(kInfinityBits, negative);
   } else {
@@ -147,15 +148,17 @@ ScanStatus scan_number(detail::FieldText field, const char* mantissa, bool negat
     return ScanStatus::ok;
   }
   const std::int64_t power = digits.scale + exponent;
-  const std::int64_t lead = power + (kept - digits.first) - 1;
-  if (lead > kLeadMaxFinite || lead < kLeadMinNonzero) return out_of_range(lead, negative, out);
+  const std::int64_t leading_exponent = power + (kept - digits.first) - 1;
+  if (leading_exponent > kLeadingExponentMaxFinite || leading_exponent < kLeadingExponentMinNonzero) {
+    return out_of_range(leading_exponent, negative, out);
+  }
 
   const char* const tail = write_power(kept, power);
   float magnitude = 0.0f;
   const auto [used, error] = decimal_to_binary(digits.first, tail, magnitude);
   if (error != std::errc{}) {
     // The value is left untouched: the result rounds to infinity or to zero.
-    if (error == std::errc::result_out_of_range) return out_of_range(lead, negative, out);
+    if (error == std::errc::result_out_of_range) return out_of_range(leading_exponent, negative, out);
     std::abort();  // the text was built above: a refusal is a broken invariant
   }
   if (used != tail) std::abort();
@@ -175,21 +178,21 @@ ScanStatus scan_number(detail::FieldText field, const char* mantissa, bool negat
 ScanStatus scan_real(std::string_view field, int implied_decimals, float& out) {
   const char* const begin = field.data();
   const char* const end = begin + field.size();
-  const detail::RealLead lead_part = detail::scan_real_lead(begin, end);
-  if (lead_part.mantissa == end) {
+  const detail::RealSign sign = detail::scan_sign(begin, end);
+  if (sign.mantissa == end) {
     out = 0.0f;
     return ScanStatus::ok;
   }
-  const bool negative = lead_part.negative;
+  const bool negative = sign.negative;
   if (field.size() < 8) {
     const detail::FieldText text{begin, end, detail::load_short_field(begin, field.size())};
-    return scan_number<detail::FieldReach::short_word>(text, lead_part.mantissa, negative, implied_decimals, out);
+    return scan_number<detail::FieldReach::short_word>(text, sign.mantissa, negative, implied_decimals, out);
   }
   const detail::FieldText text{begin, end, 0};
   if (field.size() <= detail::kKeptDigits) {
-    return scan_number<detail::FieldReach::in_place>(text, lead_part.mantissa, negative, implied_decimals, out);
+    return scan_number<detail::FieldReach::in_place>(text, sign.mantissa, negative, implied_decimals, out);
   }
-  return scan_long_number(text, lead_part.mantissa, negative, implied_decimals, out);
+  return scan_long_number(text, sign.mantissa, negative, implied_decimals, out);
 }
 
 }  // namespace textio
