@@ -1,8 +1,8 @@
-// The real field converter against its own final step alone: scan_real on
-// varied field texts, and decimal_to_binary (the build's from_chars) on the
-// canonical texts ("digits" "e" exponent, no sign) that scan_real builds from
-// those fields.
-// The difference is the cost of the hand-written scanning.
+// The real field converter against a conversion alone: scan_real on varied
+// field texts, and decimal_to_binary (the build's from_chars) on canonical
+// texts ("digits" "e" exponent, no sign) of the same values. scan_real checks
+// every character of its field as well, and converts in the same pass; the
+// ratio of the two is what that checking costs.
 #include "textio/field_scan.hpp"
 
 #include <benchmark/benchmark.h>

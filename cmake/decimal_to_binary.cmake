@@ -3,6 +3,9 @@
 # gains it only in version 20), otherwise fast_float's, a header-only
 # library. TEXTIO_DECIMAL_TO_BINARY=std or fast_float forces one path, for
 # the tests and the benchmarks of both.
+#
+# fast_float is needed in every build all the same: the real field scanner
+# takes its Eisel-Lemire conversion (textio/eisel_lemire.hpp).
 set(TEXTIO_DECIMAL_TO_BINARY "auto" CACHE STRING "Decimal to binary conversion: auto, std or fast_float")
 set_property(CACHE TEXTIO_DECIMAL_TO_BINARY PROPERTY STRINGS auto std fast_float)
 
@@ -35,12 +38,12 @@ else()
   message(FATAL_ERROR "TEXTIO_DECIMAL_TO_BINARY is '${TEXTIO_DECIMAL_TO_BINARY}': auto, std or fast_float")
 endif()
 
+find_package(FastFloat REQUIRED)
 add_library(decimal_to_binary INTERFACE)
 target_include_directories(decimal_to_binary INTERFACE ${PROJECT_SOURCE_DIR}/textio/include)
 target_compile_features(decimal_to_binary INTERFACE cxx_std_20)
+target_link_libraries(decimal_to_binary INTERFACE FastFloat::fast_float)
 if(decimal_path STREQUAL "fast_float")
-  find_package(FastFloat REQUIRED)
-  target_link_libraries(decimal_to_binary INTERFACE FastFloat::fast_float)
   target_compile_definitions(decimal_to_binary INTERFACE TEXTIO_DECIMAL_TO_BINARY_FAST_FLOAT=1)
 else()
   target_compile_definitions(decimal_to_binary INTERFACE TEXTIO_DECIMAL_TO_BINARY_FAST_FLOAT=0)

@@ -25,6 +25,9 @@
 // that a conversion allocates nothing, however long its field.
 namespace {
 std::size_t allocation_count = 0;
+// Every delete frees through this one function, kept out of line: with
+// free() inlined into a delete beside operator new, GCC warns of a mismatch.
+[[gnu::noinline]] void release(void* block) noexcept { std::free(block); }
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -40,12 +43,12 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
   return operator new(size, tag);
 }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete(void* block) noexcept { release(block); }
+void operator delete[](void* block) noexcept { release(block); }
+void operator delete(void* block, std::size_t) noexcept { release(block); }
+void operator delete[](void* block, std::size_t) noexcept { release(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { release(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { release(block); }
 
 namespace {
 
@@ -386,18 +389,56 @@ TEST(ScanReal, NineSignificantDigitsReadBackToTheSameFloat) {
   EXPECT_EQ(log.count(), 0);
 }
 
+// The shortest decimals that name a float again have few digits: most
+// convert by one float operation (a significand up to 2^24, a power of ten
+// up to 10^10), the others just past those limits. Written plainly, in
+// exponent form, in fixed form (long runs of zeros for the smallest, every
+// digit for the largest), and in fixed form without its point, the implied
+// decimals telling where it stood.
+TEST(ScanReal, ShortestDecimalsReadBackToTheSameFloat) {
+  std::mt19937 random(20261217u);
+  MismatchLog log;
+  const long sweep = TEXTIO_SWEEP_COUNT;
+  for (long i = 0; i < sweep; ++i) {
+    std::uint32_t pattern = 0;
+    do pattern = static_cast<std::uint32_t>(random());
+    while ((pattern & kPlusInfinity) == kPlusInfinity);
+    const float value = std::bit_cast<float>(pattern);
+    char text[64];
+    std::to_chars_result written{};
+    switch (i % 4) {
+      case 0: written = std::to_chars(text, text + sizeof text, value); break;
+      case 1: written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific); break;
+      default: written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed); break;
+    }
+    std::string field(text, written.ptr);
+    int decimals = 0;
+    const std::size_t point = field.find('.');
+    if (i % 4 == 3 && point != std::string::npos) {
+      decimals = static_cast<int>(field.size() - point - 1);
+      field.erase(point, 1);
+    }
+    log.check(field, decimals, pattern);
+  }
+  EXPECT_EQ(log.count(), 0);
+}
+
 // A decimal written out exactly as digits times a power of ten.
 struct ExactDecimal {
   std::string digits;
   int power10;
 };
 
+ExactDecimal from_support(const testsupport::Decimal& value) {
+  return {std::string(value.digits, static_cast<std::size_t>(value.count)), value.point - value.count};
+}
+
+// The exact value of the positive float with this bit pattern.
+ExactDecimal exact_value(std::uint32_t pattern) { return from_support(testsupport::exact_decimal(pattern)); }
+
 // The midpoint between the positive float with this bit pattern and the next
 // one up (for the largest finite value: the threshold to infinity).
-ExactDecimal midpoint_above(std::uint32_t pattern) {
-  const testsupport::Decimal midpoint = testsupport::midpoint_above(pattern);
-  return {std::string(midpoint.digits, static_cast<std::size_t>(midpoint.count)), midpoint.point - midpoint.count};
-}
+ExactDecimal midpoint_above(std::uint32_t pattern) { return from_support(testsupport::midpoint_above(pattern)); }
 
 // d.ddd...e<power>: the field form of digits times 10^power10.
 std::string scientific_field(const ExactDecimal& value) {
@@ -485,6 +526,259 @@ TEST(ScanReal, DigitsFarOutDecideRounding) {
     };
     expect_cases(long_cases);
   }
+}
+
+// The conversion's seams: 19 significant digits fit the 64-bit significand,
+// a 20th is dropped and decided on by bounds; the fast path ends at the
+// significand 2^24 and at 10^10; below the smallest subnormal and above the
+// largest finite float the value leaves the range. Every decimal here is
+// made from the exact value of a float, or from the exact midpoint above it,
+// so each row's result follows from where the decimal lies between them.
+namespace seams {
+
+// Bit patterns: 2^24, the fast path's largest significand, and 10^10, its
+// largest power of ten; 2^60 and 2^64, whose values and midpoints have 19
+// and 20 digits; pi, with more than 20 digits in its value and midpoint.
+constexpr std::uint32_t kOne = 0x3F80'0000u;
+constexpr std::uint32_t kTwoTo24 = 0x4B80'0000u;
+constexpr std::uint32_t kTenTo10 = 0x5015'02F9u;
+constexpr std::uint32_t kTwoTo60 = 0x5D80'0000u;
+constexpr std::uint32_t kTwoTo64 = 0x5F80'0000u;
+constexpr std::uint32_t kPi = 0x4049'0FDBu;
+constexpr std::uint32_t kSmallestSubnormal = 0x0000'0001u;
+
+enum class Of { value, midpoint };  // the float's exact value, or the midpoint above it
+
+// What is done to that decimal, n telling how much: whole keeps it (n its
+// count of significant digits, checked); cut_down keeps its first n digits,
+// cut_up those raised by one in the last; above puts a 1 after n zeros
+// past its last digit; below lowers its last digit and puts n nines after.
+enum class Change { whole, cut_down, cut_up, above, below };
+
+// How the field writes it, with a run of `zeros` zeros: after the digits
+// (scientific d.ddd000e±x, integer ddd000e±x, plain without exponent), or
+// between the point and the digits (0.000ddde±x), or before the first digit
+// (000d.ddde±x).
+enum class Form { scientific, integer, plain, zeros_after_point, zeros_before_point };
+
+enum class Rounds { to_pattern, to_next, to_even };
+
+struct Case {
+  std::string_view what;
+  std::uint32_t pattern;
+  Of of;
+  Change change;
+  std::size_t n;
+  Form form;
+  std::size_t zeros;
+  Rounds rounds;
+};
+
+ExactDecimal cut_down(ExactDecimal value, std::size_t count) {
+  value.power10 += static_cast<int>(value.digits.size() - count);
+  value.digits.resize(count);
+  return value;
+}
+
+ExactDecimal cut_up(ExactDecimal value, std::size_t count) {
+  value = cut_down(value, count);
+  std::size_t i = value.digits.size();
+  while (i > 0 && value.digits[i - 1] == '9') value.digits[--i] = '0';
+  if (i == 0) {
+    value.digits.insert(0, 1, '1');
+  } else {
+    ++value.digits[i - 1];
+  }
+  return value;
+}
+
+ExactDecimal changed(const ExactDecimal& value, Change change, std::size_t n) {
+  switch (change) {
+    case Change::whole: return value;
+    case Change::cut_down: return cut_down(value, n);
+    case Change::cut_up: return cut_up(value, n);
+    case Change::above: return nudged_up(value, static_cast<int>(n));
+    case Change::below: return nudged_down(value, static_cast<int>(n));
+  }
+  return value;
+}
+
+std::string written(ExactDecimal value, Form form, std::size_t zeros) {
+  const std::string run(zeros, '0');
+  const auto size = static_cast<int>(value.digits.size());
+  const auto exponent = [](int power) { return "e" + std::to_string(power); };
+  if (form == Form::zeros_after_point) {
+    return "0." + run + value.digits + exponent(value.power10 + size + static_cast<int>(zeros));
+  }
+  if (form == Form::zeros_before_point) {
+    return run + value.digits.substr(0, 1) + "." + value.digits.substr(1) + exponent(value.power10 + size - 1);
+  }
+  value.digits += run;
+  value.power10 -= static_cast<int>(zeros);
+  if (form == Form::scientific) return scientific_field(value);
+  if (form == Form::integer) return value.digits + exponent(value.power10);
+  const auto point = static_cast<int>(value.digits.size()) + value.power10;  // digits before the point
+  if (value.power10 >= 0) return value.digits + std::string(static_cast<std::size_t>(value.power10), '0');
+  if (point > 0) {
+    return value.digits.substr(0, static_cast<std::size_t>(point)) + "." +
+           value.digits.substr(static_cast<std::size_t>(point));
+  }
+  return "0." + std::string(static_cast<std::size_t>(-point), '0') + value.digits;
+}
+
+std::uint32_t rounded(std::uint32_t pattern, Rounds rounds) {
+  switch (rounds) {
+    case Rounds::to_pattern: return pattern;
+    case Rounds::to_next: return pattern + 1;
+    case Rounds::to_even: return even_of(pattern);
+  }
+  return pattern;
+}
+
+}  // namespace seams
+
+TEST(ScanReal, SeamsOfTheConversionRoundExactly) {
+  using namespace seams;
+  const Case cases[] = {
+      // 19 and 20 significant digits.
+      {"2^60, 19 digits", kTwoTo60, Of::value, Change::whole, 19, Form::integer, 0, Rounds::to_pattern},
+      {"2^64, 20 digits", kTwoTo64, Of::value, Change::whole, 20, Form::integer, 0, Rounds::to_pattern},
+      {"above 2^60, halfway: 19 digits", kTwoTo60, Of::midpoint, Change::whole, 19, Form::integer, 0,
+       Rounds::to_even},
+      {"above 2^60, past halfway in the 20th digit", kTwoTo60, Of::midpoint, Change::above, 0, Form::integer, 0,
+       Rounds::to_next},
+      {"above 2^60, short of halfway in the 20th digit", kTwoTo60, Of::midpoint, Change::below, 1, Form::integer, 0,
+       Rounds::to_pattern},
+      {"above 2^64, halfway: 20 digits", kTwoTo64, Of::midpoint, Change::whole, 20, Form::integer, 0,
+       Rounds::to_even},
+      {"above 2^64, halfway cut to 19 digits", kTwoTo64, Of::midpoint, Change::cut_down, 19, Form::integer, 0,
+       Rounds::to_pattern},
+      {"above 2^64, halfway cut to 19 digits, raised", kTwoTo64, Of::midpoint, Change::cut_up, 19, Form::integer, 0,
+       Rounds::to_next},
+      {"above 2^64, past halfway in the 21st digit", kTwoTo64, Of::midpoint, Change::above, 0, Form::scientific, 0,
+       Rounds::to_next},
+      {"above 2^64, short of halfway in the 21st digit", kTwoTo64, Of::midpoint, Change::below, 1,
+       Form::scientific, 0, Rounds::to_pattern},
+      {"pi cut to 19 digits", kPi, Of::value, Change::cut_down, 19, Form::scientific, 0, Rounds::to_pattern},
+      {"pi cut to 20 digits, raised", kPi, Of::value, Change::cut_up, 20, Form::scientific, 0, Rounds::to_pattern},
+      {"above pi, halfway cut to 19 digits", kPi, Of::midpoint, Change::cut_down, 19, Form::scientific, 0,
+       Rounds::to_pattern},
+      {"above pi, halfway cut to 19 digits, raised", kPi, Of::midpoint, Change::cut_up, 19, Form::scientific, 0,
+       Rounds::to_next},
+      {"above pi, halfway cut to 20 digits", kPi, Of::midpoint, Change::cut_down, 20, Form::scientific, 0,
+       Rounds::to_pattern},
+      {"above pi, halfway cut to 20 digits, raised", kPi, Of::midpoint, Change::cut_up, 20, Form::scientific, 0,
+       Rounds::to_next},
+      // Halfway cases, and the fast path's limits.
+      {"above 1, halfway: 1 + 2^-24", kOne, Of::midpoint, Change::whole, 25, Form::plain, 0, Rounds::to_even},
+      {"above 1, past halfway 30 places on", kOne, Of::midpoint, Change::above, 30, Form::plain, 0,
+       Rounds::to_next},
+      {"above 1, short of halfway by 30 nines", kOne, Of::midpoint, Change::below, 30, Form::plain, 0,
+       Rounds::to_pattern},
+      {"2^24, the fast path's largest significand", kTwoTo24, Of::value, Change::whole, 8, Form::plain, 0,
+       Rounds::to_pattern},
+      {"2^24 + 1, halfway: down to even", kTwoTo24, Of::midpoint, Change::whole, 8, Form::plain, 0,
+       Rounds::to_even},
+      {"2^24 + 3, halfway: up to even", kTwoTo24 + 1, Of::midpoint, Change::whole, 8, Form::plain, 0,
+       Rounds::to_even},
+      {"10^10, the fast path's largest power", kTenTo10, Of::value, Change::whole, 1, Form::integer, 0,
+       Rounds::to_pattern},
+      // The smallest subnormal, and halfway from it to zero.
+      {"2^-149, all its digits", kSmallestSubnormal, Of::value, Change::whole, 105, Form::plain, 0,
+       Rounds::to_pattern},
+      {"2^-149 cut to 9 digits", kSmallestSubnormal, Of::value, Change::cut_down, 9, Form::scientific, 0,
+       Rounds::to_pattern},
+      {"2^-149 cut to 19 digits, raised", kSmallestSubnormal, Of::value, Change::cut_up, 19, Form::scientific, 0,
+       Rounds::to_pattern},
+      {"2^-149 cut to 20 digits", kSmallestSubnormal, Of::value, Change::cut_down, 20, Form::scientific, 0,
+       Rounds::to_pattern},
+      {"2^-150, halfway to zero: to zero", kPlusZero, Of::midpoint, Change::whole, 105, Form::plain, 0,
+       Rounds::to_even},
+      {"2^-150 cut to 19 digits", kPlusZero, Of::midpoint, Change::cut_down, 19, Form::integer, 0,
+       Rounds::to_pattern},
+      {"2^-150 cut to 19 digits, raised", kPlusZero, Of::midpoint, Change::cut_up, 19, Form::integer, 0,
+       Rounds::to_next},
+      {"2^-150 cut to 20 digits", kPlusZero, Of::midpoint, Change::cut_down, 20, Form::scientific, 0,
+       Rounds::to_pattern},
+      {"2^-150 cut to 20 digits, raised", kPlusZero, Of::midpoint, Change::cut_up, 20, Form::scientific, 0,
+       Rounds::to_next},
+      {"just above 2^-150", kPlusZero, Of::midpoint, Change::above, 0, Form::scientific, 0, Rounds::to_next},
+      {"just below 2^-150", kPlusZero, Of::midpoint, Change::below, 1, Form::scientific, 0, Rounds::to_pattern},
+      // The largest finite float, and halfway from it to 2^128.
+      {"2^128 - 2^104, all its digits", kLargestFinite, Of::value, Change::whole, 38, Form::plain, 0,
+       Rounds::to_pattern},
+      {"2^128 - 2^104 cut to 19 digits", kLargestFinite, Of::value, Change::cut_down, 19, Form::scientific, 0,
+       Rounds::to_pattern},
+      {"2^128 - 2^104 cut to 20 digits, raised", kLargestFinite, Of::value, Change::cut_up, 20, Form::scientific,
+       0, Rounds::to_pattern},
+      {"2^128 - 2^103, halfway to infinity: to infinity", kLargestFinite, Of::midpoint, Change::whole, 39,
+       Form::plain, 0, Rounds::to_even},
+      {"2^128 - 2^103 cut to 19 digits", kLargestFinite, Of::midpoint, Change::cut_down, 19, Form::scientific, 0,
+       Rounds::to_pattern},
+      {"2^128 - 2^103 cut to 19 digits, raised", kLargestFinite, Of::midpoint, Change::cut_up, 19,
+       Form::scientific, 0, Rounds::to_next},
+      {"2^128 - 2^103 cut to 20 digits", kLargestFinite, Of::midpoint, Change::cut_down, 20, Form::scientific, 0,
+       Rounds::to_pattern},
+      {"2^128 - 2^103 cut to 20 digits, raised", kLargestFinite, Of::midpoint, Change::cut_up, 20,
+       Form::scientific, 0, Rounds::to_next},
+      {"just above 2^128 - 2^103, 90 places on", kLargestFinite, Of::midpoint, Change::above, 90,
+       Form::scientific, 0, Rounds::to_next},
+      {"just below 2^128 - 2^103, by 90 nines", kLargestFinite, Of::midpoint, Change::below, 90, Form::scientific,
+       0, Rounds::to_pattern},
+      // Long runs of zeros before and after the point.
+      {"pi, 60 zeros between the point and its digits", kPi, Of::value, Change::whole, 23, Form::zeros_after_point,
+       60, Rounds::to_pattern},
+      {"pi, 100 zeros before its first digit", kPi, Of::value, Change::whole, 23, Form::zeros_before_point, 100,
+       Rounds::to_pattern},
+      {"pi, 100 zeros after its digits", kPi, Of::value, Change::whole, 23, Form::scientific, 100,
+       Rounds::to_pattern},
+      {"pi cut to 19 digits, 100 zeros after them", kPi, Of::value, Change::cut_down, 19, Form::integer, 100,
+       Rounds::to_pattern},
+      {"2^60, 50 zeros after the point", kTwoTo60, Of::value, Change::whole, 19, Form::plain, 50,
+       Rounds::to_pattern},
+      {"above 2^60, halfway, 50 zeros after the point", kTwoTo60, Of::midpoint, Change::whole, 19, Form::plain, 50,
+       Rounds::to_even},
+      {"above 1, halfway, 90 zeros between the point and its digits", kOne, Of::midpoint, Change::whole, 25,
+       Form::zeros_after_point, 90, Rounds::to_even},
+      {"above 1, past halfway, 100 zeros before its first digit", kOne, Of::midpoint, Change::above, 0,
+       Form::zeros_before_point, 100, Rounds::to_next},
+      {"2^-149 cut to 19 digits, 120 zeros before them", kSmallestSubnormal, Of::value, Change::cut_down, 19,
+       Form::zeros_before_point, 120, Rounds::to_pattern},
+      // Exponents that take many digits back into range, or to its edges.
+      {"2^-150 cut to 19 digits, 120 zeros after them", kPlusZero, Of::midpoint, Change::cut_down, 19,
+       Form::integer, 120, Rounds::to_pattern},
+      {"2^-150 cut to 19 digits, raised, 120 zeros before them", kPlusZero, Of::midpoint, Change::cut_up, 19,
+       Form::zeros_after_point, 120, Rounds::to_next},
+      {"2^128 - 2^104 cut to 19 digits, 120 zeros after them", kLargestFinite, Of::value, Change::cut_down, 19,
+       Form::integer, 120, Rounds::to_pattern},
+      {"2^128 - 2^103 cut to 19 digits, raised, 120 zeros before them", kLargestFinite, Of::midpoint,
+       Change::cut_up, 19, Form::zeros_after_point, 120, Rounds::to_next},
+      {"above 2^64, halfway, 200 zeros after it", kTwoTo64, Of::midpoint, Change::whole, 20, Form::integer, 200,
+       Rounds::to_even},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what));
+    const ExactDecimal decimal = c.of == Of::value ? exact_value(c.pattern) : midpoint_above(c.pattern);
+    // The row must hold what it says: whole, its count of digits; cut, some digits dropped.
+    if (c.change == Change::whole) {
+      EXPECT_EQ(decimal.digits.size(), c.n);
+    }
+    if (c.change == Change::cut_down || c.change == Change::cut_up) {
+      ASSERT_LT(c.n, decimal.digits.size());
+    }
+    const std::string field = written(changed(decimal, c.change, c.n), c.form, c.zeros);
+    const std::uint32_t expected = rounded(c.pattern, c.rounds);
+    const int flags = (expected == kPlusInfinity ? FE_OVERFLOW : 0) | (expected < kSmallestNormal ? FE_UNDERFLOW : 0);
+    for (const std::string sign : {"", "-"}) {
+      SCOPED_TRACE("field " + sign + field);
+      std::feclearexcept(FE_ALL_EXCEPT);
+      float out = std::bit_cast<float>(kUntouched);
+      EXPECT_EQ(textio::scan_real(sign + field, 0, out), ScanStatus::ok);
+      EXPECT_EQ(std::fetestexcept(kReportedFlags), flags);
+      EXPECT_EQ(bits(out), expected | (sign.empty() ? 0u : 0x8000'0000u));
+    }
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 // Fields longer than the digits kept for rounding (leading zeros, blanks).

@@ -1,5 +1,6 @@
 // Eight field characters at a time, for the mantissa scan: a word of the
-// next characters and how many of them are digits. Internal to textio.
+// next characters, how many of them are digits, and their value. Internal to
+// textio.
 #pragma once
 
 #include <bit>
@@ -83,6 +84,24 @@ inline std::size_t leading_digits(std::uint64_t word) {
   constexpr std::uint64_t kOnes = 0x0101'0101'0101'0101u;
   const std::uint64_t outside = ((word + 0x46 * kOnes) | (word - 0x30 * kOnes)) & (0x80 * kOnes);
   return static_cast<std::size_t>(std::countr_zero(outside)) / 8;
+}
+
+// The first count (0 to 8) bytes of a word from load_chunk, digits all, as a
+// decimal number. The digits are moved to the top bytes, so that the bytes
+// below them read as leading zeros; then neighbouring digits are joined
+// into pairs, pairs into fours, fours into the eight-digit number, each step
+// by multiplications that add every part times its weight at once.
+inline std::uint64_t chunk_value(std::uint64_t word, std::size_t count) {
+  constexpr std::uint64_t kOnes = 0x0101'0101'0101'0101u;
+  // Two shifts, as one by 64 (count 0) would be undefined; the bytes past
+  // the digits, and the borrows from them, leave at the top.
+  const unsigned half = static_cast<unsigned>(4 * (8 - count));
+  std::uint64_t v = ((word - 0x30 * kOnes) << half) << half;
+  v = v * 10 + (v >> 8);  // byte 2i: the pair of digits 2i and 2i + 1
+  constexpr std::uint64_t kPairs = 0x0000'00FF'0000'00FFu;
+  constexpr std::uint64_t kFirstWeights = 100 + (std::uint64_t{1'000'000} << 32);
+  constexpr std::uint64_t kSecondWeights = 1 + (std::uint64_t{10'000} << 32);
+  return ((v & kPairs) * kFirstWeights + ((v >> 16) & kPairs) * kSecondWeights) >> 32;
 }
 
 }  // namespace textio::detail

@@ -1,7 +1,7 @@
-// Real field scanning, the mantissa: its digits go into a compact buffer
-// (which then takes "e" and the power of ten for the conversion) in the one
-// pass over the field; blanks count for nothing, one point may appear.
-// Internal to textio.
+// Real field scanning, the mantissa: in the one pass over the field its
+// digits go into a compact buffer and, as they go, into an integer, the
+// significand that the conversion starts from; blanks count for nothing, one
+// point may appear. Internal to textio.
 #pragma once
 
 #include <cstddef>
@@ -25,24 +25,31 @@ inline constexpr std::ptrdiff_t kKeptDigits = 120;
 // eight-character chunks up to the cap.
 inline constexpr std::size_t kCompactSize = kKeptDigits + 1 + 8;
 
+// 10^0 to 10^8: the weight of a run of up to eight digits joined on.
+inline constexpr std::uint64_t kChunkWeights[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
+
 struct RealDigits {
   const char* stop;  // the field's end, or its first character that is no digit, blank or point
   char* first;       // the first significant digit in the buffer
   char* kept;        // past the last kept digit (and the appended one)
   std::int64_t scale;  // power of ten that the kept digits are multiplied by
+  // The kept digits as an integer, modulo 2^64: exact when there are at most
+  // 19 (10^19 < 2^64); leading zeros add nothing to it.
+  std::uint64_t significand;
   bool seen_point;
   bool second_point;  // the scan stopped at it: the field is a bad value
 };
 
 inline RealDigits stopped_at_second_point(const char* p, char* text, char* kept) {
-  return {p, text, kept, 0, true, true};
+  return {p, text, kept, 0, 0, true, true};
 }
 
 // Past the cap: leading zeros are not kept, and digits beyond kKeptDigits
 // significant ones only count (in the scale and, when nonzero, in the
 // appended digit). text holds the digits before p, from its start to kept,
-// leading zeros too.
-inline RealDigits scan_capped(const char* p, const char* end, char* text, char* kept, char* kept_at_point) {
+// leading zeros too, and significand their value.
+inline RealDigits scan_capped(const char* p, const char* end, char* text, char* kept, char* kept_at_point,
+                              std::uint64_t significand) {
   bool seen_point = kept_at_point != nullptr;
   std::int64_t scale = seen_point ? kept_at_point - kept : 0;
   char* first = text;
@@ -59,6 +66,7 @@ inline RealDigits scan_capped(const char* p, const char* end, char* text, char* 
         if (seen_point) --scale;
       } else if (kept != kept_full) {
         *kept++ = c;
+        significand = significand * 10 + digit_value(c);
         if (seen_point) --scale;
       } else {
         dropped_nonzero |= c != '0';
@@ -73,22 +81,26 @@ inline RealDigits scan_capped(const char* p, const char* end, char* text, char* 
   }
   if (dropped_nonzero) {
     *kept++ = '1';
+    significand = significand * 10 + 1;
     --scale;
   }
-  return {p, text, kept, scale, seen_point, false};
+  return {p, text, kept, scale, significand, seen_point, false};
 }
 
 struct DigitRun {
   const char* stop;  // the field's end, or a character that is no digit or blank
   char* kept;
+  std::uint64_t significand;  // with the run's digits joined on
 };
 
 // Copies the digits from p to kept, eight characters at a time, leading
-// zeros too, and passes over blanks, up to the field's end or a character
-// that is no digit or blank. Watching the cap, it stops as soon as kept
-// passes the last place where a whole chunk fits below the cap.
+// zeros too, and joins them onto the significand; passes over blanks, up to
+// the field's end or a character that is no digit or blank. Watching the
+// cap, it stops as soon as kept passes the last place where a whole chunk
+// fits below the cap.
 template <FieldReach kReach>
-inline DigitRun copy_digit_run(FieldText field, const char* p, char* kept, const char* last_whole_chunk) {
+inline DigitRun copy_digit_run(FieldText field, const char* p, char* kept, const char* last_whole_chunk,
+                               std::uint64_t significand) {
   const char* const end = field.end;
   for (;;) {
     // A short field needs no check here: at its end the chunk is all zeros.
@@ -97,13 +109,14 @@ inline DigitRun copy_digit_run(FieldText field, const char* p, char* kept, const
     const std::uint64_t chunk = next_chunk<kReach>(field, p);
     const std::size_t digits = leading_digits(chunk);
     store_chunk(kept, chunk);
+    significand = significand * kChunkWeights[digits] + chunk_value(chunk, digits);
     kept += digits;
     p += digits;
     if (digits == 8) continue;
     if (p == end || *p != ' ') break;
     ++p;
   }
-  return {p, kept};
+  return {p, kept, significand};
 }
 
 // p is the mantissa's first character (before the field's end); text has
@@ -113,17 +126,17 @@ template <FieldReach kReach>
 inline RealDigits scan_real_digits(FieldText field, const char* p, char* text) {
   const char* const end = field.end;
   const char* const last_whole_chunk = text + (kKeptDigits - 8);
-  DigitRun run = copy_digit_run<kReach>(field, p, text, last_whole_chunk);
+  DigitRun run = copy_digit_run<kReach>(field, p, text, last_whole_chunk, 0);
   if (kReach == FieldReach::capped && run.kept > last_whole_chunk) {
-    return scan_capped(run.stop, end, text, run.kept, nullptr);
+    return scan_capped(run.stop, end, text, run.kept, nullptr, run.significand);
   }
   const bool seen_point = run.stop != end && *run.stop == '.';
   std::int64_t scale = 0;
   if (seen_point) {
     char* const kept_at_point = run.kept;
-    run = copy_digit_run<kReach>(field, run.stop + 1, run.kept, last_whole_chunk);
+    run = copy_digit_run<kReach>(field, run.stop + 1, run.kept, last_whole_chunk, run.significand);
     if (kReach == FieldReach::capped && run.kept > last_whole_chunk) {
-      return scan_capped(run.stop, end, text, run.kept, kept_at_point);
+      return scan_capped(run.stop, end, text, run.kept, kept_at_point, run.significand);
     }
     if (run.stop != end && *run.stop == '.') return stopped_at_second_point(run.stop, text, run.kept);
     scale = kept_at_point - run.kept;
@@ -132,7 +145,7 @@ inline RealDigits scan_real_digits(FieldText field, const char* p, char* text) {
   *run.kept = 'e';
   char* first = text;
   while (*first == '0') ++first;
-  return {run.stop, first, run.kept, scale, seen_point, false};
+  return {run.stop, first, run.kept, scale, run.significand, seen_point, false};
 }
 
 }  // namespace textio::detail

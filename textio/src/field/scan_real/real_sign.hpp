@@ -6,14 +6,14 @@
 
 namespace textio::detail {
 
-struct RealLead {
+struct RealSign {
   const char* mantissa;  // first character after the blanks and the sign; the
                          // field's end when it holds nothing else: it reads as +0,
                          // whatever its sign
   bool negative;
 };
 
-inline RealLead scan_real_lead(const char* p, const char* end) {
+inline RealSign scan_sign(const char* p, const char* end) {
   // Most fields begin with their first digit.
   if (p != end && is_digit(*p)) return {p, false};
   while (p != end && *p == ' ') ++p;
