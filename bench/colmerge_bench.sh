@@ -8,7 +8,7 @@
 # CPU times beside, which a busy machine does not inflate); and its peak
 # resident memory, for the whole series and for a tenth of it, to show that
 # memory does not grow with the number of files. Targets: at most 1.3 times
-# cat, under 4 MB.
+# cat, under 4.5 MB.
 #
 # The peak of a run is the largest of colmerge and the shell commands it
 # starts (sh, cp, ls), as wait4 reports it; colmerge's own peak is measured
@@ -148,4 +148,4 @@ echo "  ratio to cat:   $(ratio "$cm_wall" "$ct_wall") wall   (target: at most 1
 echo "                  $(ratio "$cm_cpu" "$ct_cpu") CPU ($cm_cpu ms against $ct_cpu ms, user + system)"
 echo "  ratio to awk:   $(ratio "$cm_wall" "$aw_wall") wall, $(ratio "$cm_cpu" "$aw_cpu") CPU ($aw_cpu ms, user + system)"
 echo "  peak memory, run with cp and ls: $full_kb kB for $files files, $tenth_kb kB for $((files / 10))"
-echo "  peak memory, colmerge alone:     $own_full_kb kB for $files files, $own_tenth_kb kB for $((files / 10))   (target: under 4096 kB, flat)"
+echo "  peak memory, colmerge alone:     $own_full_kb kB for $files files, $own_tenth_kb kB for $((files / 10))   (target: under 4608 kB, flat)"

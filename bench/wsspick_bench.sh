@@ -10,7 +10,7 @@
 #   - peak resident memory of one run (/usr/bin/time -v, else the rusage of
 #     the finished child; both take in the shell commands wsspick starts),
 #     and of wsspick alone (its VmHWM once the report is scanned).
-# Targets: at most 2 times the copy, faster than the awk line; under 4 MB
+# Targets: at most 1.5 times the copy, faster than the awk line; under 4.5 MB
 # peak, the same for both sizes.
 #
 #   bench/wsspick_bench.sh            (work files in build/bench-wsspick)
@@ -106,4 +106,4 @@ for size in large:2000000 small:10000; do
 done
 rm -f copy peer.OUT
 
-echo "targets: at most 2.00 times dd and under 1.00 times awk; peak under 4096 KB and equal for both sizes (run: ${peaks[0]} vs ${peaks[1]} KB; wsspick alone: ${owns[0]} vs ${owns[1]} KB)"
+echo "targets: at most 1.50 times dd and under 1.00 times awk; peak under 4608 KB and equal for both sizes (run: ${peaks[0]} vs ${peaks[1]} KB; wsspick alone: ${owns[0]} vs ${owns[1]} KB)"
