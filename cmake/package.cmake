@@ -9,6 +9,10 @@ set(PACKAGE_NAME colmerge-wsspick-colplot)
 set(PACKAGE_BBEDIT_NAME colmerge-bbedit-standin)
 # A role, not a person, and an address in a domain reserved to reach no one.
 set(CPACK_PACKAGE_CONTACT "The colmerge developers <colmerge@example.invalid>")
+# The programs' version is colmerge's, fixed by its banner; a package that
+# changes says so by its Debian revision.
+set(PACKAGE_REVISION 2)
+set(PACKAGE_VERSION ${PROJECT_VERSION}-${PACKAGE_REVISION})
 
 find_program(DPKG dpkg)
 if(DPKG)
@@ -17,8 +21,8 @@ else()
   set(PACKAGE_ARCH ${CMAKE_SYSTEM_PROCESSOR})
 endif()
 # Recorded here so that the package test finds them.
-set(PACKAGE_DEB ${PROJECT_BINARY_DIR}/${PACKAGE_NAME}_${PROJECT_VERSION}_${PACKAGE_ARCH}.deb)
-set(PACKAGE_BBEDIT_DEB ${PROJECT_BINARY_DIR}/${PACKAGE_BBEDIT_NAME}_${PROJECT_VERSION}_all.deb)
+set(PACKAGE_DEB ${PROJECT_BINARY_DIR}/${PACKAGE_NAME}_${PACKAGE_VERSION}_${PACKAGE_ARCH}.deb)
+set(PACKAGE_BBEDIT_DEB ${PROJECT_BINARY_DIR}/${PACKAGE_BBEDIT_NAME}_${PACKAGE_VERSION}_all.deb)
 
 # The copyright file in the machine-readable format, its license paragraph
 # taken from LICENSE without the title and copyright lines.
@@ -68,6 +72,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${PACKAGE_REVISION})
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_STRIP_FILES OFF)
@@ -91,14 +96,15 @@ table with a row per file and the average, standard deviation and CV % of
 every column, ready for a spreadsheet.
 wsspick reads a report of several curve fits, keeps the part of the fit with
 the lowest weighted sum of squares and collects every fit's parameters.
-colplot draws a table written by colmerge as an SVG chart: each run as a
-thin line, the average over a band of one standard deviation.")
+colplot draws tables written by colmerge as SVG, PDF or PNG charts: each
+run as a thin line, the average over a band of one standard deviation,
+several conditions in one chart; and the chart of wsspick's fits.")
 
 set(CPACK_DEBIAN_BBEDIT_PACKAGE_PACKAGE_NAME ${PACKAGE_BBEDIT_NAME})
 get_filename_component(CPACK_DEBIAN_BBEDIT_PACKAGE_FILE_NAME ${PACKAGE_BBEDIT_DEB} NAME)
 set(CPACK_DEBIAN_BBEDIT_PACKAGE_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_BBEDIT_PACKAGE_PACKAGE_ARCHITECTURE all)
-set(CPACK_DEBIAN_BBEDIT_PACKAGE_PACKAGE_DEPENDS "${PACKAGE_NAME} (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_BBEDIT_PACKAGE_PACKAGE_DEPENDS "${PACKAGE_NAME} (= ${PACKAGE_VERSION})")
 set(CPACK_DEBIAN_BBEDIT_PACKAGE_DESCRIPTION "stand-in for the bbedit command of colmerge and wsspick
 colmerge and wsspick hand their result to an editor through the command
 bbedit FILE. This stand-in opens the file in $VISUAL or $EDITOR at a

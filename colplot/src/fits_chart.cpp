@@ -55,7 +55,8 @@ void plot_fits(const InputFile& file, const ChartOptions& options, ChartOutput& 
   const FitSummary summary = summarise_fits(fits, options.within ? std::optional<float>(options.within->value) : std::nullopt);
 
   const std::string title = options.title.value_or(std::string(without_final_extension(base_name(file.name()))));
-  const Axis x_axis = make_whole_axis(Extent{0.0, static_cast<double>(fits.size())});
+  // One fit's room past the last, so that no fit lies on the frame.
+  const Axis x_axis = make_whole_axis(Extent{0.0, static_cast<double>(fits.size() + 1)});
   const Axis y_axis = summary.logarithmic ? make_log_axis(summary.wss) : make_axis(summary.wss);
   const std::vector<LegendItem> legend = legend_items(fits, summary, options);
   const Layout layout = plan_layout(LayoutRequest{y_axis.longest_label(), title, options.x_title.value_or(""),

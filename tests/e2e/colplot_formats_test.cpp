@@ -229,9 +229,10 @@ TEST(ColplotFormats, PngHoldsEachConditionsHueOnItsAverage) {
 #endif
 }
 
-// Fits 1 to 3 with WSS 1, 2 and 4: X runs from 0 to 3 over 60 to 780, Y
-// from 1 to 4 over 410 to 50, so the best fit, 1, is at (300, 410); its mark
-// is a diamond of radius 8, 2 wide, whose upper left side passes (296, 406).
+// Fits 1 to 3 with WSS 1, 2 and 4: X runs from 0 to 4 (a fit's room past
+// the last) over 60 to 780, Y from 1 to 4 over 410 to 50, so the best fit,
+// 1, is at (240, 410); its mark is a diamond of radius 8, 2 wide, whose
+// upper left side passes (236, 406).
 TEST(ColplotFormats, FitsChartMarksTheBestFitInPdfAndPng) {
   NEED_PDF_AND_PNG();
   NEED_TOOL(pdftotext, "pdftotext");
@@ -250,7 +251,7 @@ TEST(ColplotFormats, FitsChartMarksTheBestFitInPdfAndPng) {
   const Picture picture(dir / "fits.png");
   ASSERT_TRUE(picture.read());
   EXPECT_EQ(picture.width(), 1600);
-  expect_hue(picture, 592, 812, {0xD5, 0x5E, 0x00}, "the best fit's mark");
+  expect_hue(picture, 472, 812, {0xD5, 0x5E, 0x00}, "the best fit's mark");
 #endif
 }
 
