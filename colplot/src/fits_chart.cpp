@@ -42,8 +42,8 @@ std::vector<LegendItem> legend_items(const std::vector<Fit>& fits, const FitSumm
 void write_best(std::string& out, const PlotFrame& frame, const Fit& best, double x, double y) {
   std::string d;
   append_diamond(d, x, y, kBestRadius);
-  write_path(out, "best", d, " fill=\"none\"" + swatch_line_style(kBestColour, "2"));
-  const bool left = x > frame.left + (frame.right - frame.left) * 2 / 3;
+  write_path(out, "best", d, outline_style(kBestColour));
+  const bool left = x > frame.left + (frame.right - frame.left) * kBestLabelFlip;
   write_text(out, left ? x - kBestLabelGap : x + kBestLabelGap, y - kBestLabelRise, left ? "end" : "start",
              text_style(), "best: fit " + std::to_string(best.number) + ", WSS " + best.field);
 }
@@ -83,7 +83,7 @@ void plot_fits(const InputFile& file, const ChartOptions& options, ChartOutput& 
   }
   if (!points.empty()) write_path(out, "fits", points, fill_style(kFitColour));
   if (!edges.empty()) write_path(out, "off-scale", edges, fill_style(kOffScaleColour));
-  if (!crosses.empty()) write_path(out, "not-a-number", crosses, " fill=\"none\"" + swatch_line_style(kOffScaleColour, "1.5"));
+  if (!crosses.empty()) write_path(out, "not-a-number", crosses, cross_style(kOffScaleColour));
   if (summary.best) {
     const std::size_t b = *summary.best;
     double y = frame.top;

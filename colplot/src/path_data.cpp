@@ -54,7 +54,7 @@ void append_diamond(std::string& out, double cx, double cy, double r) {
 }
 
 void append_edge_triangle(std::string& out, double cx, double edge_y, bool up) {
-  const double rise = up ? -kEdgeMarkSize * 1.6 : kEdgeMarkSize * 1.6;
+  const double rise = up ? -kEdgeMarkHeight : kEdgeMarkHeight;
   out += 'M';
   append_number(out, cx - kEdgeMarkSize);
   out += ' ';

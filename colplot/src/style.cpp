@@ -40,4 +40,8 @@ std::string within_line_style() {
   return " fill=\"none\" stroke=\"" + std::string(kWithinColour) + "\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"";
 }
 
+std::string outline_style(std::string_view colour) { return " fill=\"none\"" + swatch_line_style(colour, "2"); }
+
+std::string cross_style(std::string_view colour) { return " fill=\"none\"" + swatch_line_style(colour, kThinSwatchWidth); }
+
 }  // namespace colplot

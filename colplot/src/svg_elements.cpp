@@ -48,25 +48,25 @@ void write_swatch(std::string& out, const LegendItem& item, double x, double bas
   std::string d;
   switch (item.swatch) {
     case Swatch::thin_line:
-      write_line(out, x, line_y, x + kLegendSwatch, line_y, swatch_line_style(item.colour, "1.5"));
+      write_line(out, x, line_y, x + kLegendSwatch, line_y, swatch_line_style(item.colour, kThinSwatchWidth));
       return;
     case Swatch::bold_line:
-      write_line(out, x, line_y, x + kLegendSwatch, line_y, swatch_line_style(item.colour, "2.5"));
+      write_line(out, x, line_y, x + kLegendSwatch, line_y, swatch_line_style(item.colour, kBoldSwatchWidth));
       return;
     case Swatch::band:
       write_box(out, x, baseline - kSwatchBoxRise, kLegendSwatch, kSwatchBoxHeight, swatch_box_style(item.colour));
       return;
     case Swatch::condition:
       write_box(out, x, baseline - kSwatchBoxRise, kLegendSwatch, kSwatchBoxHeight, swatch_box_style(item.colour));
-      write_line(out, x, line_y, x + kLegendSwatch, line_y, swatch_line_style(item.colour, "2.5"));
+      write_line(out, x, line_y, x + kLegendSwatch, line_y, swatch_line_style(item.colour, kBoldSwatchWidth));
       return;
     case Swatch::fit:
       append_diamond(d, middle, line_y, kFitRadius);
       write_path(out, {}, d, fill_style(item.colour));
       return;
     case Swatch::best:
-      append_diamond(d, middle, line_y, kBestRadius - 2);
-      write_path(out, {}, d, " fill=\"none\"" + swatch_line_style(item.colour, "2"));
+      append_diamond(d, middle, line_y, kBestSwatchRadius);
+      write_path(out, {}, d, outline_style(item.colour));
       return;
     case Swatch::within:
       d += "M";

@@ -80,7 +80,10 @@ inline constexpr double kFitRadius = 4;
 inline constexpr double kBestRadius = 8;
 inline constexpr double kBestLabelGap = 6;
 inline constexpr double kBestLabelRise = 12;
-inline constexpr double kEdgeMarkSize = 5;
+inline constexpr double kEdgeMarkSize = 5;    // half the base
+inline constexpr double kEdgeMarkHeight = 8;
+inline constexpr double kBestSwatchRadius = 6;  // the best fit's mark in the legend
+inline constexpr double kBestLabelFlip = 2.0 / 3;  // past this part of the width, on the left
 
 // One legend entry: the estimated width of its text, and whether it begins
 // a row of its own.

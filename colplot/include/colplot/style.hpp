@@ -50,9 +50,14 @@ std::string band_style(std::string_view colour);     // the shaded band
 std::string stroke_style(std::string_view colour);   // frame, ticks, grid: 1 wide
 std::string text_style();                            // 12-unit labels
 std::string title_style();                           // the bold 16-unit title
+// Legend swatches: a line of a given width, a band's box.
+inline constexpr std::string_view kThinSwatchWidth = "1.5";
+inline constexpr std::string_view kBoldSwatchWidth = "2.5";
 std::string swatch_line_style(std::string_view colour, std::string_view width);
 std::string swatch_box_style(std::string_view colour);
 std::string fill_style(std::string_view colour);
 std::string within_line_style();
+std::string outline_style(std::string_view colour);  // the best fit's mark: an unfilled outline
+std::string cross_style(std::string_view colour);    // a NaN's cross
 
 }  // namespace colplot
