@@ -468,4 +468,24 @@ TEST(ColplotFormats, BuildWithoutLibrsvgRefusesPdfAndPng) {
   EXPECT_EQ(read_file(dir / "All_ctrl.svg"), read_file(dir / "full.svg"));
 }
 
+// A chart file that cannot take the bytes (a file size limit of 2 KB, its
+// signal ignored): the write error comes back through cairo's stream
+// callback as the chart's message, and no file is left, in every format.
+TEST(ColplotFormats, AChartThatCannotBeWrittenLeavesNothing) {
+  TwoConditions two;
+  std::vector<std::string> names = {"c.svg"};
+  if (COLPLOT_PDF_PNG) names = {"c.svg", "c.pdf", "c.png"};
+  for (const std::string& name : names) {
+    RunOptions options;
+    options.args = {"-c", "trap '' XFSZ; ulimit -f 4; exec \"$0\" All_ctrl.txt All_drug.txt -o \"$1\"", PROGRAM_colplot,
+                    name};
+    options.cwd = two.dir.path();
+    options.timeout_seconds = 40;
+    const RunResult result = run_process("/bin/sh", options);
+    EXPECT_EQ(result.exit_code, 2) << name;
+    EXPECT_EQ(result.err, "colplot: " + name + ": cannot write the chart: File too large\n") << name;
+    EXPECT_EQ(files_in(two.dir.path()), (std::set<std::string>{"All_ctrl.txt", "All_drug.txt"})) << name;
+  }
+}
+
 }  // namespace
