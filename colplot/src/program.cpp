@@ -35,7 +35,7 @@ void check_inputs(const std::vector<std::unique_ptr<InputFile>>& inputs, const C
     if (slot == nullptr) slot = input.get();
   }
   if (excerpts != nullptr && inputs.size() > 1) {
-    const InputFile* other = table != nullptr ? table : inputs[excerpts == inputs[0].get() ? 1 : 0].get();
+    const InputFile* other = inputs[0].get() == excerpts ? inputs[1].get() : inputs[0].get();
     throw Failure(excerpts->name() + ": wsspick's excerpt file is charted alone, not with '" + other->name() + "'");
   }
   if (options.within && table != nullptr) {
