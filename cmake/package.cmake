@@ -1,7 +1,7 @@
 # The Debian packages that `cmake --workflow --preset package` makes with
 # CPack: the programs' package and, apart, the optional bbedit stand-in, so
 # that a machine with a real bbedit never gets a shadow of it unasked. What
-# only a package holds (copyright, changelog.gz, lintian overrides, the
+# only a package holds (copyright, changelog.Debian.gz, lintian overrides, the
 # stand-in's page) is excluded from a full `cmake --install`, which stays as
 # it is; the pages are gzipped and the programs stripped in the staging
 # folder (packaging/stage.cmake).
@@ -40,10 +40,11 @@ string(STRIP "${LICENSE_TEXT}" LICENSE_TEXT)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
 
 # The package-only files of one package (component): copyright and the
-# changelog gzipped in its doc folder.
+# changelog gzipped in its doc folder, named changelog.Debian.gz as the
+# changelog of a package whose version has a Debian revision.
 find_program(GZIP gzip)
 function(package_docs component package changelog)
-  set(gz ${PROJECT_BINARY_DIR}/packaging/${package}/changelog.gz)
+  set(gz ${PROJECT_BINARY_DIR}/packaging/${package}/changelog.Debian.gz)
   add_custom_command(OUTPUT ${gz}
     COMMAND ${GZIP} -9n -c ${changelog} > ${gz}
     DEPENDS ${changelog} VERBATIM)

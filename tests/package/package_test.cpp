@@ -70,7 +70,7 @@ Files expected_files(const Package& package, const std::vector<std::string>& pro
   for (const std::string& program : programs) files["usr/bin/" + program] = kExecutable;
   for (const std::string& page : pages) files["usr/share/man/man1/" + page + ".1.gz"] = kData;
   files["usr/share/doc/" + package.name + "/copyright"] = kData;
-  files["usr/share/doc/" + package.name + "/changelog.gz"] = kData;
+  files["usr/share/doc/" + package.name + "/changelog.Debian.gz"] = kData;
   if (override_file) files["usr/share/lintian/overrides/" + package.name] = kData;
   return files;
 }
@@ -115,7 +115,7 @@ void check_content(const Package& package, const fs::path& root, const std::stri
         << page;
   }
   const fs::path doc = root / "usr/share/doc" / package.name;
-  const std::string changelog = gunzip_checked(gzip, doc / "changelog.gz");
+  const std::string changelog = gunzip_checked(gzip, doc / "changelog.Debian.gz");
   EXPECT_EQ(changelog.substr(0, changelog.find('\n')),
             package.name + " (" + kVersion + ") unstable; urgency=medium");
   const std::string copyright = read_file(doc / "copyright");
