@@ -89,6 +89,12 @@ std::size_t longest(const std::vector<std::string>& labels) {
   return n;
 }
 
+// Plain decimals unless their longest label is more than 3 characters longer
+// than in exponent notation.
+bool plain_notation(const std::vector<std::string>& plain, const std::vector<std::string>& scientific) {
+  return longest(plain) <= longest(scientific) + 3;
+}
+
 }  // namespace
 
 std::string plain_label(std::int64_t n, int exponent) {
@@ -137,7 +143,7 @@ Axis make_axis(Extent extent) {
     plain.push_back(plain_label(m * grid.mantissa, grid.exponent));
     scientific.push_back(exponent_label(m * grid.mantissa, grid.exponent));
   }
-  const bool use_plain = longest(plain) <= longest(scientific) + 3;
+  const bool use_plain = plain_notation(plain, scientific);
   Axis axis;
   axis.low = grid.tick(grid.first);
   axis.high = grid.tick(grid.last);
@@ -185,7 +191,7 @@ Axis make_log_axis(Extent extent) {
     plain.push_back(plain_label(1, e));
     scientific.push_back(exponent_label(1, e));
   }
-  const bool use_plain = longest(plain) <= longest(scientific) + 3;
+  const bool use_plain = plain_notation(plain, scientific);
   Axis axis;
   axis.logarithmic = true;
   axis.low = power(low);
