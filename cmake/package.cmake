@@ -1,7 +1,7 @@
 # The Debian packages that `cmake --workflow --preset package` makes with
 # CPack: the programs' package and, apart, the optional bbedit stand-in, so
 # that a machine with a real bbedit never gets a shadow of it unasked. What
-# only a package holds (copyright, changelog.gz, lintian overrides, the
+# only a package holds (copyright, changelog.Debian.gz, lintian overrides, the
 # stand-in's page) is excluded from a full `cmake --install`, which stays as
 # it is; the pages are gzipped and the programs stripped in the staging
 # folder (packaging/stage.cmake).
@@ -9,6 +9,10 @@ set(PACKAGE_NAME colmerge-wsspick-colplot)
 set(PACKAGE_BBEDIT_NAME colmerge-bbedit-standin)
 # A role, not a person, and an address in a domain reserved to reach no one.
 set(CPACK_PACKAGE_CONTACT "The colmerge developers <colmerge@example.invalid>")
+# The programs' version is colmerge's, fixed by its banner; a package that
+# changes says so by its Debian revision.
+set(PACKAGE_REVISION 2)
+set(PACKAGE_VERSION ${PROJECT_VERSION}-${PACKAGE_REVISION})
 
 find_program(DPKG dpkg)
 if(DPKG)
@@ -17,8 +21,8 @@ else()
   set(PACKAGE_ARCH ${CMAKE_SYSTEM_PROCESSOR})
 endif()
 # Recorded here so that the package test finds them.
-set(PACKAGE_DEB ${PROJECT_BINARY_DIR}/${PACKAGE_NAME}_${PROJECT_VERSION}_${PACKAGE_ARCH}.deb)
-set(PACKAGE_BBEDIT_DEB ${PROJECT_BINARY_DIR}/${PACKAGE_BBEDIT_NAME}_${PROJECT_VERSION}_all.deb)
+set(PACKAGE_DEB ${PROJECT_BINARY_DIR}/${PACKAGE_NAME}_${PACKAGE_VERSION}_${PACKAGE_ARCH}.deb)
+set(PACKAGE_BBEDIT_DEB ${PROJECT_BINARY_DIR}/${PACKAGE_BBEDIT_NAME}_${PACKAGE_VERSION}_all.deb)
 
 # The copyright file in the machine-readable format, its license paragraph
 # taken from LICENSE without the title and copyright lines.
@@ -36,10 +40,11 @@ string(STRIP "${LICENSE_TEXT}" LICENSE_TEXT)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
 
 # The package-only files of one package (component): copyright and the
-# changelog gzipped in its doc folder.
+# changelog gzipped in its doc folder, named changelog.Debian.gz as the
+# changelog of a package whose version has a Debian revision.
 find_program(GZIP gzip)
 function(package_docs component package changelog)
-  set(gz ${PROJECT_BINARY_DIR}/packaging/${package}/changelog.gz)
+  set(gz ${PROJECT_BINARY_DIR}/packaging/${package}/changelog.Debian.gz)
   add_custom_command(OUTPUT ${gz}
     COMMAND ${GZIP} -9n -c ${changelog} > ${gz}
     DEPENDS ${changelog} VERBATIM)
@@ -68,6 +73,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${PACKAGE_REVISION})
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_STRIP_FILES OFF)
@@ -91,14 +97,15 @@ table with a row per file and the average, standard deviation and CV % of
 every column, ready for a spreadsheet.
 wsspick reads a report of several curve fits, keeps the part of the fit with
 the lowest weighted sum of squares and collects every fit's parameters.
-colplot draws a table written by colmerge as an SVG chart: each run as a
-thin line, the average over a band of one standard deviation.")
+colplot draws tables written by colmerge as SVG, PDF or PNG charts: each
+run as a thin line, the average over a band of one standard deviation,
+several conditions in one chart; and the chart of wsspick's fits.")
 
 set(CPACK_DEBIAN_BBEDIT_PACKAGE_PACKAGE_NAME ${PACKAGE_BBEDIT_NAME})
 get_filename_component(CPACK_DEBIAN_BBEDIT_PACKAGE_FILE_NAME ${PACKAGE_BBEDIT_DEB} NAME)
 set(CPACK_DEBIAN_BBEDIT_PACKAGE_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_BBEDIT_PACKAGE_PACKAGE_ARCHITECTURE all)
-set(CPACK_DEBIAN_BBEDIT_PACKAGE_PACKAGE_DEPENDS "${PACKAGE_NAME} (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_BBEDIT_PACKAGE_PACKAGE_DEPENDS "${PACKAGE_NAME} (= ${PACKAGE_VERSION})")
 set(CPACK_DEBIAN_BBEDIT_PACKAGE_DESCRIPTION "stand-in for the bbedit command of colmerge and wsspick
 colmerge and wsspick hand their result to an editor through the command
 bbedit FILE. This stand-in opens the file in $VISUAL or $EDITOR at a

@@ -89,6 +89,12 @@ std::size_t longest(const std::vector<std::string>& labels) {
   return n;
 }
 
+// Plain decimals unless their longest label is more than 3 characters longer
+// than in exponent notation.
+bool plain_notation(const std::vector<std::string>& plain, const std::vector<std::string>& scientific) {
+  return longest(plain) <= longest(scientific) + 3;
+}
+
 }  // namespace
 
 std::string plain_label(std::int64_t n, int exponent) {
@@ -137,13 +143,62 @@ Axis make_axis(Extent extent) {
     plain.push_back(plain_label(m * grid.mantissa, grid.exponent));
     scientific.push_back(exponent_label(m * grid.mantissa, grid.exponent));
   }
-  const bool use_plain = longest(plain) <= longest(scientific) + 3;
+  const bool use_plain = plain_notation(plain, scientific);
   Axis axis;
   axis.low = grid.tick(grid.first);
   axis.high = grid.tick(grid.last);
   for (std::int64_t m = grid.first; m <= grid.last; ++m) {
     const auto i = static_cast<std::size_t>(m - grid.first);
     axis.ticks.push_back(Tick{grid.tick(m), use_plain ? plain[i] : scientific[i]});
+  }
+  return axis;
+}
+
+Axis make_whole_axis(Extent extent) {
+  if (extent.empty()) extent = Extent{0.0, 0.0};
+  double low = std::floor(extent.low);
+  double high = std::ceil(extent.high);
+  if (low == high) {
+    low -= 1;
+    high += 1;
+  }
+  if (high - low > kMaxIntervals) return make_axis(Extent{low, high});
+  Axis axis;
+  axis.low = low;
+  axis.high = high;
+  for (double v = low; v <= high; v += 1) {
+    axis.ticks.push_back(Tick{v, plain_label(static_cast<std::int64_t>(v), 0)});
+  }
+  return axis;
+}
+
+Axis make_log_axis(Extent extent) {
+  auto power = [](int e) { return decimal_value(1, e); };
+  int low = static_cast<int>(std::floor(std::log10(extent.low)));
+  while (power(low) > extent.low) --low;
+  while (power(low + 1) <= extent.low) ++low;
+  int high = static_cast<int>(std::ceil(std::log10(extent.high)));
+  while (power(high) < extent.high) ++high;
+  while (high > low && power(high - 1) >= extent.high) --high;
+  if (high == low) ++high;
+  const int every = (high - low + kMaxIntervals - 1) / kMaxIntervals;
+  const auto floor_to = [every](int e) { return e >= 0 ? e / every * every : -((-e + every - 1) / every * every); };
+  low = floor_to(low);
+  high = -floor_to(-high);
+  std::vector<std::string> plain;
+  std::vector<std::string> scientific;
+  for (int e = low; e <= high; e += every) {
+    plain.push_back(plain_label(1, e));
+    scientific.push_back(exponent_label(1, e));
+  }
+  const bool use_plain = plain_notation(plain, scientific);
+  Axis axis;
+  axis.logarithmic = true;
+  axis.low = power(low);
+  axis.high = power(high);
+  for (int e = low, i = 0; e <= high; e += every, ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    axis.ticks.push_back(Tick{power(e), use_plain ? plain[n] : scientific[n]});
   }
   return axis;
 }

@@ -1,16 +1,10 @@
 #include "colplot/plot_table.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
-#include <vector>
+#include <string>
 
 #include "colplot/axis_ticks.hpp"
 #include "colplot/cell_value.hpp"
-#include "colplot/chart_file.hpp"
 #include "colplot/chart_names.hpp"
 #include "colplot/failure.hpp"
 #include "colplot/svg_chart.hpp"
@@ -19,27 +13,8 @@
 namespace colplot {
 namespace {
 
-class TableFile {
- public:
-  explicit TableFile(const std::string& name) : fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (fd_ < 0) throw Failure(name + ": cannot open: " + system_reason(errno));
-    if (::fstat(fd_, &status_) != 0) throw Failure(name + ": cannot open: " + system_reason(errno));
-    if (!S_ISREG(status_.st_mode)) throw Failure(name + ": not a regular file");
-  }
-  ~TableFile() { ::close(fd_); }
-  TableFile(const TableFile&) = delete;
-  TableFile& operator=(const TableFile&) = delete;
-
-  int fd() const { return fd_; }
-  const struct stat& status() const { return status_; }
-
- private:
-  int fd_;
-  struct stat status_ {};
-};
-
 // What the first reading keeps: the rows every series is drawn against, and
-// the ranges of the axes.
+// the ranges the table needs on the axes.
 struct Survey {
   std::vector<float> x;
   std::vector<float> average;
@@ -54,9 +29,10 @@ struct Survey {
   }
 };
 
-Survey survey_table(int fd, const std::string& name) {
+// The runs count towards the ranges only when they are drawn.
+Survey survey_table(const InputFile& file, bool with_runs) {
   Survey survey;
-  TableReader reader(fd, name);
+  TableReader reader(file.fd(), file.name());
   Row row;
   while (reader.next(row)) {
     switch (row.kind) {
@@ -65,17 +41,18 @@ Survey survey_table(int fd, const std::string& name) {
         break;
       case RowKind::series: {
         ++survey.series;
-        const std::size_t count = std::min(survey.x.size(), row.cells.size() - 2);
+        if (!with_runs) break;
+        const std::size_t count = std::min(survey.x.size(), row.cells.size());
         for (std::size_t p = 0; p < count; ++p) {
           if (usable(survey.x[p]) && usable(row.cells[p])) survey.add_point(survey.x[p], row.cells[p]);
         }
         break;
       }
       case RowKind::average:
-        survey.average.assign(row.cells.begin(), row.cells.end() - 2);
+        survey.average = row.cells;
         break;
       case RowKind::std_dev:
-        survey.std_dev.assign(row.cells.begin(), row.cells.end() - 2);
+        survey.std_dev = row.cells;
         break;
       case RowKind::cv:
         break;
@@ -98,52 +75,95 @@ Survey survey_table(int fd, const std::string& name) {
   throw Failure(name + ": the table changed while it was read; try again");
 }
 
-void draw_table(int fd, const std::string& name, const Survey& survey, ChartWriter& chart) {
-  if (::lseek(fd, 0, SEEK_SET) != 0) throw Failure(name + ": cannot read it again: " + system_reason(errno));
-  TableReader reader(fd, name);
+void draw_runs(const InputFile& file, std::size_t index, const Survey& survey, ChartWriter& chart) {
+  file.rewind();
+  TableReader reader(file.fd(), file.name());
   Row row;
   long series = 0;
-  chart.begin();
-  chart.band(survey.x, survey.average, survey.std_dev);
-  chart.series_begin();
+  chart.series_begin(index);
   while (reader.next(row)) {
     if (row.kind == RowKind::x_values) {
       if (row.cells.size() != survey.x.size() ||
           std::memcmp(row.cells.data(), survey.x.data(), row.cells.size() * sizeof(float)) != 0) {
-        changed(name);
+        changed(file.name());
       }
     } else if (row.kind == RowKind::series) {
       ++series;
       chart.series(survey.x, row.cells);
     }
   }
-  if (series != survey.series) changed(name);
+  if (series != survey.series) changed(file.name());
   chart.series_end();
-  chart.average(survey.x, survey.average);
-  chart.finish(series);
+}
+
+void merge(Extent& all, const Extent& part) {
+  if (part.empty()) return;
+  all.add(part.low);
+  all.add(part.high);
+}
+
+std::string series_count(long n) { return std::to_string(n) + " series"; }
+
+// One table: today's key, naming the runs' count. Several: a key in grey
+// that says once what a thin line, a bold line and a band are, then one
+// entry a table in its hue.
+std::vector<LegendItem> legend_items(const std::vector<const InputFile*>& tables, const std::vector<Survey>& surveys,
+                                     bool runs) {
+  std::vector<LegendItem> items;
+  const bool one = tables.size() == 1;
+  if (runs) {
+    items.push_back({Swatch::thin_line, one ? kSeriesColour : kKeyColour, one ? series_count(surveys[0].series) : "runs"});
+  }
+  items.push_back({Swatch::bold_line, one ? kAverageColour : kKeyColour, "average"});
+  items.push_back({Swatch::band, one ? kBandColour : kKeyColour, "\xC2\xB1 1 std dev"});
+  if (one) return items;
+  std::vector<std::string> paths;
+  for (const InputFile* table : tables) paths.push_back(table->name());
+  const std::vector<std::string> names = condition_names(paths);
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    items.push_back({Swatch::condition, kConditionColours[t], names[t] + ": " + series_count(surveys[t].series), t == 0});
+  }
+  return items;
+}
+
+std::string default_title(const std::vector<const InputFile*>& tables) {
+  std::string title;
+  for (const InputFile* table : tables) {
+    if (!title.empty()) title += ", ";
+    title += table_name(table->name());
+  }
+  return title;
 }
 
 }  // namespace
 
-void plot_table(const std::string& table, const std::optional<std::string>& output) {
-  const TableFile file(table);
-  const Survey survey = survey_table(file.fd(), table);
-
-  const std::string chart_path = output ? *output : default_chart_path(table);
-  struct stat existing {};
-  if (::stat(chart_path.c_str(), &existing) == 0 && existing.st_dev == file.status().st_dev &&
-      existing.st_ino == file.status().st_ino) {
-    throw Failure(chart_path + ": is the table itself; the chart would replace it");
+void plot_tables(const std::vector<const InputFile*>& tables, const ChartOptions& options, ChartOutput& output) {
+  const bool runs = !options.no_runs;
+  std::vector<Survey> surveys;
+  Extent x_extent;
+  Extent y_extent;
+  for (const InputFile* table : tables) {
+    surveys.push_back(survey_table(*table, runs));
+    merge(x_extent, surveys.back().x_extent);
+    merge(y_extent, surveys.back().y_extent);
   }
 
-  std::string title = chart_stem(table);
-  if (title.empty()) title = table.substr(table.rfind('/') + 1);
+  ChartPlan plan;
+  plan.title = options.title.value_or(default_title(tables));
+  plan.x_axis = make_axis(x_extent);
+  plan.y_axis = make_axis(y_extent);
+  plan.legend = legend_items(tables, surveys, runs);
+  plan.layout = plan_layout(LayoutRequest{plan.y_axis.longest_label(), plan.title, options.x_title.value_or(""),
+                                          options.y_title.value_or(""), legend_entries(plan.legend)});
+  std::vector<Hues> hues;
+  for (std::size_t t = 0; t < tables.size(); ++t) hues.push_back(tables.size() == 1 ? kOneTableHues : condition_hues(t));
 
-  ChartFile chart_file(chart_path);
-  ChartWriter chart([&chart_file](std::string_view bytes) { chart_file.write(bytes); }, make_axis(survey.x_extent),
-                    make_axis(survey.y_extent), title);
-  draw_table(file.fd(), table, survey, chart);
-  chart_file.commit();
+  ChartWriter chart([&output](std::string_view bytes) { output.write(bytes); }, std::move(plan), std::move(hues));
+  chart.begin();
+  for (std::size_t t = 0; t < tables.size(); ++t) chart.band(t, surveys[t].x, surveys[t].average, surveys[t].std_dev);
+  for (std::size_t t = 0; runs && t < tables.size(); ++t) draw_runs(*tables[t], t, surveys[t], chart);
+  for (std::size_t t = 0; t < tables.size(); ++t) chart.average(t, surveys[t].x, surveys[t].average);
+  chart.finish();
 }
 
 }  // namespace colplot

@@ -55,6 +55,13 @@ void TableReader::read_cells(std::string_view text, long line, Row& row) const {
   }
 }
 
+void TableReader::split_limits(Row& row) {
+  row.ymax = row.cells.back();
+  row.cells.pop_back();
+  row.xmax = row.cells.back();
+  row.cells.pop_back();
+}
+
 void TableReader::read_x_row(const Line& line, Row& row) {
   std::string_view text = line.text;
   if (!text.starts_with(kXLabel) || ends_with_tab(text)) {
@@ -83,6 +90,7 @@ void TableReader::read_series_row(const Line& line, Row& row) {
   text.remove_prefix(kLabelWidth + 1);
   read_cells(text, line.number, row);
   if (row.cells.size() < 2) fail(line.number, "a series row ends with its Xmax and Ymax cells; this one has 1 cell");
+  split_limits(row);
   row.kind = RowKind::series;
   ++series_;
 }
@@ -101,6 +109,7 @@ void TableReader::read_summary_row(const Line& line, RowKind kind, const char* l
     fail(line.number, "the " + std::string(name) + " row has " + cells(row.cells.size()) +
                           " after its label; the X row has " + std::to_string(x_cells_));
   }
+  split_limits(row);
   row.kind = kind;
 }
 

@@ -16,6 +16,7 @@
 
 #include "process.hpp"
 #include "required_tool.hpp"
+#include "svg_texts.hpp"
 
 namespace {
 
@@ -88,15 +89,7 @@ std::string section(const std::string& svg, const std::string& group_id) {
   return svg.substr(start, svg.find("</g>", start) - start);
 }
 
-// The contents of every text element, in order.
-std::vector<std::string> texts(const std::string& svg) {
-  std::vector<std::string> found;
-  for (auto at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
-    const auto start = svg.find('>', at) + 1;
-    found.push_back(svg.substr(start, svg.find("</text>", start) - start));
-  }
-  return found;
-}
+std::vector<std::string> texts(const std::string& svg) { return testsupport::svg_texts(svg); }
 
 // --- Checks. ---
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "process.hpp"
+#include "program_texts.hpp"
 
 namespace {
 
@@ -51,7 +52,10 @@ struct TableCase {
 
 const TableCase kTables[] = {
     {"an empty file", "", "line 1: the file is empty; a table begins with its 'X Values >' row"},
-    {"not a table", "Time\tSignal\n0\t1\n",
+    {"a table written by another program (read as an excerpt file without a fit)", "Time\tSignal\n0\t1\n",
+     "neither a table written by colmerge (its first line begins with 'X Values >') nor wsspick's excerpt file (no "
+     "line holds a fit's header, 'Model and Parameter Definition (NNN) WSS = <value>')"},
+    {"an X row label without its tab", "X Values >     0.000    \n" + kSeries1 + kAverage + kStdDev + kCv,
      "line 1: not a table written by colmerge: it begins with the row 'X Values >', a tab and the X values"},
     {"an X row without the Xmax and Ymax labels",
      "X Values >\t     0.000    \t     1.000    \n" + kSeries1 + kAverage + kStdDev + kCv,
@@ -160,7 +164,22 @@ TEST(ColplotErrors, FilesItCannotReadOrWrite) {
 TEST(ColplotErrors, UsageErrorsPointToHelp) {
   const FileCase cases[] = {
       {"no table", {}, "no table given"},
-      {"two tables", {"a.txt", "b.txt"}, "one table at a time; 'b.txt' is one too many"},
+      {"two tables without -o", {"a.txt", "b.txt"}, "a chart of several tables needs -o FILE to name it"},
+      {"seven tables", {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt", "f.txt", "g.txt", "-o", "x.svg"},
+       "at most 6 tables in one chart; 'g.txt' is one too many"},
+      {"--scale 0", {"a.txt", "-o", "c.png", "--scale", "0"}, "--scale takes a whole number from 1 to 8; '0' is not one"},
+      {"--scale 9", {"a.txt", "-o", "c.png", "--scale", "9"}, "--scale takes a whole number from 1 to 8; '9' is not one"},
+      {"--scale 2.5", {"a.txt", "-o", "c.png", "--scale=2.5"}, "--scale takes a whole number from 1 to 8; '2.5' is not one"},
+      {"--scale 2 with an SVG chart", {"a.txt", "-o", "c.svg", "--scale", "2"}, "--scale fits only a PNG chart (-o NAME.png)"},
+      {"--scale 2 with the default chart", {"--scale", "2", "a.txt"}, "--scale fits only a PNG chart (-o NAME.png)"},
+      {"--scale without its number", {"a.txt", "--scale"}, "--scale needs a whole number"},
+      {"--within 0", {"wsspickP.OUT", "--within", "0"}, "--within takes a percentage above 0; '0' is not one"},
+      {"--within -5", {"wsspickP.OUT", "--within=-5"}, "--within takes a percentage above 0; '-5' is not one"},
+      {"--within in words", {"wsspickP.OUT", "--within", "ten"}, "--within takes a percentage above 0; 'ten' is not one"},
+      {"--within twice", {"wsspickP.OUT", "--within", "5", "--within", "5"}, "--within given twice"},
+      {"--title without its text", {"a.txt", "--title"}, "--title needs a text"},
+      {"--no-runs with a value", {"a.txt", "--no-runs=yes"}, "'--no-runs' takes no value"},
+      {"an unknown long option", {"a.txt", "--colour=red"}, "unknown option '--colour'"},
       {"an unknown option", {"-x", "a.txt"}, "unknown option '-x'"},
       {"-o without a name", {"a.txt", "-o"}, "-o needs a file name"},
       {"-o with an empty name", {"a.txt", "-o", ""}, "-o needs a file name"},
@@ -181,11 +200,11 @@ TEST(ColplotErrors, HelpVersionAndNamesAfterTheDoubleDash) {
   TempDir dir;
   const auto version = colplot(dir.path(), {"--version"});
   EXPECT_EQ(version.exit_code, 0);
-  EXPECT_EQ(version.out, "colplot 1.0\n");
+  EXPECT_EQ(version.out, testsupport::kColplotVersion);
   EXPECT_EQ(version.err, "");
   const auto help = colplot(dir.path(), {"All_t.txt", "--help"});
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_EQ(help.out.substr(0, 31), "Usage: colplot TABLE [-o FILE]\n");
+  EXPECT_EQ(help.out.substr(0, 44), "Usage: colplot TABLE... [-o FILE] [options]\n");
   EXPECT_NE(help.out.find("2 for a usage error"), std::string::npos);
   EXPECT_EQ(help.err, "");
   write_file(dir / "-t.txt", kGood);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "process.hpp"
+#include "program_texts.hpp"
 #include "required_tool.hpp"
 
 namespace {
@@ -75,7 +76,7 @@ TEST(Install, PutsTheProgramsAndTheirPagesUnderThePrefixAndNothingElse) {
   EXPECT_EQ(files_below(prefix.path()), expected);
 
   const std::vector<std::pair<std::string, std::string>> versions = {
-      {"colmerge", "colmerge 1.0.1\n"}, {"wsspick", "wsspick 1.03\n"}, {"colplot", "colplot 1.0\n"}};
+      {"colmerge", "colmerge 1.0.1\n"}, {"wsspick", "wsspick 1.03\n"}, {"colplot", testsupport::kColplotVersion}};
   for (const auto& [program, version] : versions) {
     SCOPED_TRACE(program);
     const fs::path installed = prefix / ("bin/" + program);

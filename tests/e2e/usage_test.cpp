@@ -54,9 +54,10 @@ std::vector<Program> programs() {
        kStatusLines},
       {"colplot",
        PROGRAM_colplot,
-       "colplot 1.0\n",
+       testsupport::kColplotVersion,
        "",
-       {"Usage: colplot TABLE [-o FILE]\n", "-o FILE", "--help", "--version", ".svg"},
+       {"Usage: colplot TABLE... [-o FILE] [options]\n", "wsspickP.OUT", "-o FILE", "--title TEXT", "--xlabel TEXT",
+        "--ylabel TEXT", "--no-runs", "--within P", "--scale N", "--help", "--version", ".svg", ".pdf", ".png"},
        {"Exit status: 0 when the chart is written", "2 for a usage error"}},
   };
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "process.hpp"
+#include "program_texts.hpp"
 #include "required_tool.hpp"
 
 namespace {
@@ -69,7 +70,7 @@ Files expected_files(const Package& package, const std::vector<std::string>& pro
   for (const std::string& program : programs) files["usr/bin/" + program] = kExecutable;
   for (const std::string& page : pages) files["usr/share/man/man1/" + page + ".1.gz"] = kData;
   files["usr/share/doc/" + package.name + "/copyright"] = kData;
-  files["usr/share/doc/" + package.name + "/changelog.gz"] = kData;
+  files["usr/share/doc/" + package.name + "/changelog.Debian.gz"] = kData;
   if (override_file) files["usr/share/lintian/overrides/" + package.name] = kData;
   return files;
 }
@@ -114,7 +115,7 @@ void check_content(const Package& package, const fs::path& root, const std::stri
         << page;
   }
   const fs::path doc = root / "usr/share/doc" / package.name;
-  const std::string changelog = gunzip_checked(gzip, doc / "changelog.gz");
+  const std::string changelog = gunzip_checked(gzip, doc / "changelog.Debian.gz");
   EXPECT_EQ(changelog.substr(0, changelog.find('\n')),
             package.name + " (" + kVersion + ") unstable; urgency=medium");
   const std::string copyright = read_file(doc / "copyright");
@@ -176,14 +177,19 @@ TEST_F(InstalledPackage, HoldsItsFilesInstallsAndWritesWhatTheBuildTreeWrites) {
   EXPECT_EQ(control_field(dpkg_deb, kPrograms, "Section"), "science\n");
   EXPECT_EQ(control_field(dpkg_deb, kPrograms, "Version"), kVersion + "\n");
   const std::string depends = control_field(dpkg_deb, kPrograms, "Depends");
-  const RunResult needed = run_tool(readelf, {"--dynamic", PROGRAM_colmerge});
-  ASSERT_EQ(needed.exit_code, 0) << needed.err;
   const std::vector<std::pair<std::string, std::string>> libraries = {
-      {"libdw.so.1", "libdw1 (>= "}, {"libstdc++.so.6", "libstdc++6 (>= "}, {"libc.so.6", "libc6 (>= "}};
-  for (const auto& [library, dependency] : libraries) {
-    if (needed.out.find("[" + library + "]") == std::string::npos) continue;
-    EXPECT_NE(depends.find(dependency), std::string::npos) << library << " is not in Depends: " << depends;
+      {"libdw.so.1", "libdw1 (>= "},       {"libstdc++.so.6", "libstdc++6 (>= "}, {"libc.so.6", "libc6 (>= "},
+      {"librsvg-2.so.2", "librsvg2-2 (>= "}, {"libcairo.so.2", "libcairo2 (>= "}};
+  for (const char* program : {PROGRAM_colmerge, PROGRAM_colplot}) {
+    const RunResult needed = run_tool(readelf, {"--dynamic", program});
+    ASSERT_EQ(needed.exit_code, 0) << needed.err;
+    for (const auto& [library, dependency] : libraries) {
+      if (needed.out.find("[" + library + "]") == std::string::npos) continue;
+      EXPECT_NE(depends.find(dependency), std::string::npos) << library << " is not in Depends: " << depends;
+    }
   }
+  // colplot of the package writes PDF and PNG: librsvg is in it.
+  EXPECT_NE(depends.find("librsvg2-2 (>= "), std::string::npos) << depends;
 
   // Installed with apt as root in CI, else used where it was unpacked.
   fs::path bin = unpacked_ / "usr/bin";
@@ -205,7 +211,7 @@ TEST_F(InstalledPackage, HoldsItsFilesInstallsAndWritesWhatTheBuildTreeWrites) {
   }
 
   const std::vector<std::pair<std::string, std::string>> versions = {
-      {"colmerge", "colmerge 1.0.1\n"}, {"wsspick", "wsspick 1.03\n"}, {"colplot", "colplot 1.0\n"}};
+      {"colmerge", "colmerge 1.0.1\n"}, {"wsspick", "wsspick 1.03\n"}, {"colplot", testsupport::kColplotVersion}};
   for (const auto& [program, version] : versions) {
     const RunResult shown = run_tool((bin / program).string(), {"--version"});
     EXPECT_EQ(shown.exit_code, 0) << program;
@@ -224,10 +230,15 @@ TEST_F(InstalledPackage, HoldsItsFilesInstallsAndWritesWhatTheBuildTreeWrites) {
     fs::copy(kSource / "examples", folder, fs::copy_options::recursive);
     const RunResult merged = run_tool("/bin/sh", {"-c", "exec \"$0\" < ../replies", tools.first.string()}, 30, folder);
     EXPECT_EQ(merged.exit_code, 0) << merged.out << merged.err;
-    const RunResult plotted = run_tool(tools.second.string(), {"All_peak.txt"}, 30, folder);
-    EXPECT_EQ(plotted.exit_code, 0) << plotted.out << plotted.err;
+    // The chart beside the table, then the same chart as PDF and PNG.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"All_peak.txt"},
+                                                 {"All_peak.txt", "-o", "All_peak.pdf"},
+                                                 {"All_peak.txt", "-o", "All_peak.png"}}) {
+      const RunResult plotted = run_tool(tools.second.string(), args, 30, folder);
+      EXPECT_EQ(plotted.exit_code, 0) << args.back() << ": " << plotted.out << plotted.err;
+    }
   }
-  for (const char* file : {"All_peak.txt", "All_peak.csv", "All_peak.svg"}) {
+  for (const char* file : {"All_peak.txt", "All_peak.csv", "All_peak.svg", "All_peak.pdf", "All_peak.png"}) {
     ASSERT_TRUE(fs::exists(work / "build" / file)) << file;
     EXPECT_EQ(read_file(work / "package" / file), read_file(work / "build" / file)) << file;
   }

@@ -1,5 +1,5 @@
-// The fixed console texts of colmerge and wsspick that the end-to-end tests
-// expect, byte for byte, in one place: banners, prompts and notes.
+// The fixed console texts of colmerge, wsspick and colplot that the end-to-end
+// tests expect, byte for byte, in one place: banners, prompts and notes.
 #pragma once
 
 #include <string>
@@ -24,5 +24,12 @@ inline const std::string kPercentPrompt = "Enter percent from Best WWW ";
 inline const std::string kClosingPrompt = " Press return to finish";
 // 9 blanks, "  n", 13 blanks, "WSS", 7 blanks, "Best WSS".
 inline const std::string kColumnHeaderLine = "           n             WSS       Best WSS";
+
+// colplot: its --version lines, which name the formats this build writes.
+#if COLPLOT_PDF_PNG
+inline const std::string kColplotVersion = "colplot 1.0\nCharts: SVG, PDF, PNG\n";
+#else
+inline const std::string kColplotVersion = "colplot 1.0\nCharts: SVG (built without librsvg: no PDF or PNG)\n";
+#endif
 
 }  // namespace testsupport

@@ -117,4 +117,38 @@ TEST(ColplotAxisTicks, LabelsInBothNotationsAreAsShortAsTheyCanBe) {
   }
 }
 
+
+// Whole-number axes (fit numbers) and logarithmic axes (WSS over more than
+// two decades), worked out by hand.
+struct AxisCase {
+  const char* what;
+  Axis axis;
+  std::vector<std::string> labels;
+  double low;
+  double high;
+};
+
+TEST(ColplotAxisTicks, WholeAndLogarithmicAxes) {
+  const AxisCase cases[] = {
+      {"fits 0 to 4: steps of 1", colplot::make_whole_axis({0.0, 4.0}), {"0", "1", "2", "3", "4"}, 0, 4},
+      {"one fit: 0 to 2 around it", colplot::make_whole_axis({1.0, 1.0}), {"0", "1", "2"}, 0, 2},
+      {"fits 0 to 3, never half a fit", colplot::make_whole_axis({0.0, 3.0}), {"0", "1", "2", "3"}, 0, 3},
+      {"fits 0 to 12: the ordinary steps, 2 here", colplot::make_whole_axis({0.0, 12.0}),
+       {"0", "2", "4", "6", "8", "10", "12"}, 0, 12},
+      {"0.5 to 1000: the decades 0.1 to 1000", colplot::make_log_axis({0.5, 1000.0}),
+       {"0.1", "1", "10", "100", "1000"}, 0.1, 1000},
+      {"1 to 100 exactly: the ends are ticks", colplot::make_log_axis({1.0, 100.0}), {"1", "10", "100"}, 1, 100},
+      {"within one decade: that decade", colplot::make_log_axis({2.0, 3.0}), {"1", "10"}, 1, 10},
+      {"1e-3 to 1e11: 14 decades, every second; plain labels would be 9 longer", colplot::make_log_axis({1e-3, 1e11}),
+       {"1e-4", "1e-2", "1e0", "1e2", "1e4", "1e6", "1e8", "1e10", "1e12"}, 1e-4, 1e12},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(labels_of(c.axis), c.labels) << c.what;
+    EXPECT_EQ(c.axis.low, c.low) << c.what;
+    EXPECT_EQ(c.axis.high, c.high) << c.what;
+  }
+  EXPECT_TRUE(colplot::make_log_axis({0.5, 1000.0}).logarithmic);
+  EXPECT_FALSE(colplot::make_whole_axis({0.0, 4.0}).logarithmic);
+}
+
 }  // namespace

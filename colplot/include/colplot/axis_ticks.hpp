@@ -29,6 +29,7 @@ struct Tick {
 struct Axis {
   double low = 0.0;   // the first tick
   double high = 0.0;  // the last tick
+  bool logarithmic = false;
   std::vector<Tick> ticks;
   std::size_t longest_label() const;
 };
@@ -48,6 +49,17 @@ struct Axis {
 // longest label would be more than 3 characters longer than in exponent
 // notation ("2e6", "1.5e-7"), which it then uses for every label.
 Axis make_axis(Extent extent);
+
+// An axis of whole numbers, such as fit numbers: as make_axis, but no step
+// below 1.
+Axis make_whole_axis(Extent extent);
+
+// A logarithmic axis over an extent of positive values: ticks at powers of
+// ten (every kth power when more than kMaxIntervals decades would be
+// needed), from the last at or below its low end to the first at or above
+// its high end; an extent within one power of ten spans that decade.
+// Labels follow the notation rule of make_axis ("0.01", "1000", "1e6").
+Axis make_log_axis(Extent extent);
 
 inline constexpr int kMaxIntervals = 7;
 

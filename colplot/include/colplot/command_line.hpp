@@ -1,28 +1,53 @@
-// colplot TABLE [-o FILE] | --help | -h | --version
+// colplot INPUT... [-o FILE] [--title TEXT] [--xlabel TEXT] [--ylabel TEXT]
+//         [--no-runs] [--within P] [--scale N] | --help | -h | --version
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/info_request.hpp"
 #include "colplot/failure.hpp"
 
 namespace colplot {
 
-// A command line colplot cannot make sense of; main adds a pointer to --help.
+// A command line colplot cannot make sense of; the program adds a pointer
+// to --help.
 class UsageError : public Failure {
  public:
   using Failure::Failure;
 };
 
-struct CommandLine {
-  std::optional<cli::InfoRequest> info;  // asked for instead of a chart
-  std::string table;
-  std::optional<std::string> output;
+inline constexpr std::size_t kMaxTables = 6;
+inline constexpr int kMaxScale = 8;
+
+// A percentage as given and as read.
+struct Percentage {
+  float value = 0.0F;
+  std::string text;
 };
 
-// Arguments are taken in order: --help, -h or --version ends the parse; "--"
-// makes every later argument a name. Throws UsageError.
+struct ChartOptions {
+  std::optional<std::string> output;
+  std::optional<std::string> title;
+  std::optional<std::string> x_title;
+  std::optional<std::string> y_title;
+  bool no_runs = false;
+  std::optional<Percentage> within;  // above the best fit
+  std::optional<int> scale;     // PNG pixels a unit
+};
+
+struct CommandLine {
+  std::optional<cli::InfoRequest> info;  // asked for instead of a chart
+  std::vector<std::string> inputs;
+  ChartOptions options;
+};
+
+// Options and names mix in any order: --help, -h or --version ends the
+// parse where it stands; "--" makes every later argument a name. Checks
+// what the arguments alone tell (the counts of inputs, the values of the
+// options); what fits which input is checked once the inputs are read.
+// Throws UsageError.
 CommandLine parse_command_line(int argc, const char* const* argv);
 
 }  // namespace colplot

@@ -1,30 +1,32 @@
-// Where the plot area lies in the 800 × 500 picture, and how data values map
-// onto it: the axes' first ticks at its left and bottom edges, their last
-// ticks at its right and top edges.
+// How data values map onto the plot area: the axes' first ticks at its
+// left and bottom edges, their last ticks at its right and top edges; on a
+// logarithmic axis the logarithms of the values do.
 #pragma once
 
+#include <cmath>
+
 #include "colplot/axis_ticks.hpp"
+#include "colplot/layout.hpp"
 
 namespace colplot {
 
-inline constexpr int kPictureWidth = 800;
-inline constexpr int kPictureHeight = 500;
-
 struct PlotFrame {
-  // The left edge leaves room for the longest Y label: 7 units a character
-  // and 16 more, at least 60.
-  PlotFrame(const Axis& x_axis, const Axis& y_axis);
+  PlotFrame(const Layout& layout, const Axis& x_axis, const Axis& y_axis);
 
   double x(double value) const { return left + (value - x_low) / (x_high - x_low) * (right - left); }
-  double y(double value) const { return bottom + (value - y_low) / (y_high - y_low) * (top - bottom); }
+  double y(double value) const {
+    if (y_log) return bottom + (std::log10(value) - y_low) / (y_high - y_low) * (top - bottom);
+    return bottom + (value - y_low) / (y_high - y_low) * (top - bottom);
+  }
 
   double left;
-  double right = 780;
-  double top = 50;
-  double bottom = 410;
+  double right;
+  double top;
+  double bottom;
   double x_low;
   double x_high;
-  double y_low;
+  bool y_log;
+  double y_low;  // on a logarithmic axis, the logarithms of the ends
   double y_high;
 };
 

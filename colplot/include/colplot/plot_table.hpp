@@ -1,14 +1,17 @@
-// The whole run: reads the table twice, once for the ranges of the axes and
-// once to draw, keeping no more than one series row (and the X, Average and
-// Std Dev rows) at a time, and writes the chart.
+// The chart of one or more tables: each table is read twice, once for the
+// ranges of the axes and once to draw, keeping no more than one series row
+// (and each table's X, Average and Std Dev rows) at a time.
 #pragma once
 
-#include <optional>
-#include <string>
+#include <vector>
+
+#include "colplot/chart_output.hpp"
+#include "colplot/command_line.hpp"
+#include "colplot/input_file.hpp"
 
 namespace colplot {
 
 // Throws Failure for a table it cannot read or a chart it cannot write.
-void plot_table(const std::string& table, const std::optional<std::string>& output);
+void plot_tables(const std::vector<const InputFile*>& tables, const ChartOptions& options, ChartOutput& output);
 
 }  // namespace colplot

@@ -1,53 +1,61 @@
-// Writes the chart as an SVG 1.1 document, piece by piece in drawing order:
-// background and grid, the band of Average ± Std Dev, every series as a
-// thin muted line, the Average as a bold line, then the frame, the tick
-// labels, the title and the legend. Only presentation attributes, no
-// scripts, no styles, no external references.
-//
-// Lines are paths with one subpath per run of usable points; a value that
-// is NaN or infinite (in the X row or the row drawn) leaves a gap, and a
-// point alone between gaps is a small diamond, 6 wide, around it. The band
-// is one filled subpath per run (a bar 6 wide for a run of one point).
+// Writes a chart of one or more tables as an SVG 1.1 document, piece by
+// piece in drawing order: background and grid, each table's band of
+// Average ± Std Dev, each table's runs as thin lines, each table's Average
+// as a bold line, then the frame, the tick labels, the titles and the
+// legend. Only presentation attributes, no scripts, no styles, no external
+// references. The elements themselves come from svg_elements.hpp, their
+// path data from path_data.hpp.
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "colplot/axis_ticks.hpp"
+#include "colplot/layout.hpp"
 #include "colplot/plot_frame.hpp"
+#include "colplot/style.hpp"
+#include "colplot/svg_elements.hpp"
 
 namespace colplot {
+
+// What the chart shows besides the tables' rows.
+struct ChartPlan {
+  std::string title;  // raw bytes, whole
+  Axis x_axis;
+  Axis y_axis;
+  Layout layout;
+  std::vector<LegendItem> legend;
+};
 
 class ChartWriter {
  public:
   using Sink = std::function<void(std::string_view)>;
 
-  // title is raw bytes; it is escaped here.
-  ChartWriter(Sink sink, Axis x_axis, Axis y_axis, std::string_view title);
+  // hues: one for each table. With one table the elements' ids are "band",
+  // "series" and "average"; with several, "band-1", "series-1" and so on.
+  ChartWriter(Sink sink, ChartPlan plan, std::vector<Hues> hues);
 
   void begin();
-  void band(const std::vector<float>& x, const std::vector<float>& average, const std::vector<float>& std_dev);
-  void series_begin();
-  // Positions 1 to min(x, y without its Xmax and Ymax) are drawn.
-  void series(const std::vector<float>& x, const std::vector<float>& row);
+  void band(std::size_t table, std::span<const float> x, std::span<const float> average,
+            std::span<const float> std_dev);
+  void series_begin(std::size_t table);
+  // Positions 1 to min(x, row) are drawn.
+  void series(std::span<const float> x, std::span<const float> row);
   void series_end();
-  void average(const std::vector<float>& x, const std::vector<float>& average);
-  void finish(long series_count);
+  void average(std::size_t table, std::span<const float> x, std::span<const float> average);
+  void finish();
 
  private:
   void flush_when_full();
-  void point(std::string& out, double x, double y) const;
-  void trace(const std::vector<float>& x, const std::vector<float>& y, std::size_t count);
-  void axes();
-  void legend(long series_count);
+  std::string id(std::string_view what, std::size_t table) const;
 
   Sink sink_;
-  Axis x_axis_;
-  Axis y_axis_;
+  ChartPlan plan_;
+  std::vector<Hues> hues_;
   PlotFrame frame_;
-  std::string title_;  // escaped
   std::string out_;
 };
 

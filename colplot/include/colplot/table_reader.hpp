@@ -24,11 +24,13 @@ enum class RowKind { x_values, series, average, std_dev, cv };
 struct Row {
   RowKind kind = RowKind::x_values;
   long line = 0;
-  // x_values: the X values only (not the Xmax and Ymax labels).
-  // series: the Y values, then Xmax and Ymax.
-  // average, std_dev, cv: one cell per X value, then the Xmax and Ymax
-  // columns' cells.
+  // x_values: the X values. series: the Y values. average, std_dev, cv:
+  // one cell per X value.
   std::vector<float> cells;
+  // The cells of the Xmax and Ymax columns, apart from the values (none in
+  // the X row, which holds their labels).
+  float xmax = 0.0F;
+  float ymax = 0.0F;
 };
 
 class TableReader {
@@ -48,6 +50,8 @@ class TableReader {
   void read_summary_row(const Line& line, RowKind kind, const char* label, Row& row);
   // Parses the tab-separated cells that follow a row's label into row.cells.
   void read_cells(std::string_view text, long line, Row& row) const;
+  // Moves the last two cells into xmax and ymax.
+  static void split_limits(Row& row);
 
   LineSource lines_;
   std::string name_;

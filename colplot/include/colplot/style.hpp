@@ -1,0 +1,63 @@
+// Every colour of a chart, written once, and the presentation attributes
+// built from them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace colplot {
+
+inline constexpr std::string_view kBackgroundColour = "#ffffff";
+inline constexpr std::string_view kGridColour = "#e4e7eb";
+inline constexpr std::string_view kInkColour = "#333333";    // frame, ticks, labels
+inline constexpr std::string_view kTitleColour = "#222222";
+
+// One table: its runs, its average and its band each in a colour of its own.
+inline constexpr std::string_view kSeriesColour = "#7d8a99";
+inline constexpr std::string_view kAverageColour = "#b8322a";
+inline constexpr std::string_view kBandColour = "#e07b53";
+
+// Several tables: one hue a table, in the order of the command line, that
+// colour-blind readers can tell apart; the legend's key to line and band
+// in a neutral grey.
+inline constexpr std::array<std::string_view, 6> kConditionColours = {"#E69F00", "#56B4E9", "#009E73",
+                                                                      "#0072B2", "#D55E00", "#CC79A7"};
+inline constexpr std::string_view kKeyColour = "#666666";
+
+// The fits chart: the fits, the best one, the band line and values off
+// the scale.
+inline constexpr std::string_view kFitColour = "#0072B2";
+inline constexpr std::string_view kBestColour = "#D55E00";
+inline constexpr std::string_view kWithinColour = "#009E73";
+inline constexpr std::string_view kOffScaleColour = "#CC79A7";
+
+// The colours a chart's runs, average and band are drawn in.
+struct Hues {
+  std::string_view series;
+  std::string_view average;
+  std::string_view band;
+};
+inline constexpr Hues kOneTableHues = {kSeriesColour, kAverageColour, kBandColour};
+inline constexpr Hues condition_hues(std::size_t index) {
+  return {kConditionColours[index], kConditionColours[index], kConditionColours[index]};
+}
+
+// Presentation attributes, each with its leading blank.
+std::string series_style(std::string_view colour);   // thin runs
+std::string average_style(std::string_view colour);  // the bold average
+std::string band_style(std::string_view colour);     // the shaded band
+std::string stroke_style(std::string_view colour);   // frame, ticks, grid: 1 wide
+std::string text_style();                            // 12-unit labels
+std::string title_style();                           // the bold 16-unit title
+// Legend swatches: a line of a given width, a band's box.
+inline constexpr std::string_view kThinSwatchWidth = "1.5";
+inline constexpr std::string_view kBoldSwatchWidth = "2.5";
+std::string swatch_line_style(std::string_view colour, std::string_view width);
+std::string swatch_box_style(std::string_view colour);
+std::string fill_style(std::string_view colour);
+std::string within_line_style();
+std::string outline_style(std::string_view colour);  // the best fit's mark: an unfilled outline
+std::string cross_style(std::string_view colour);    // a NaN's cross
+
+}  // namespace colplot

@@ -1,0 +1,68 @@
+#include "colplot/excerpt_reader.hpp"
+
+#include "colplot/cell_value.hpp"
+#include "colplot/failure.hpp"
+#include "colplot/line_source.hpp"
+
+namespace colplot {
+namespace {
+
+constexpr std::string_view kSection = "Model and Parameter Definition";
+constexpr std::string_view kWssMark = ") WSS =";
+constexpr std::size_t kNumberWidth = 3;  // the fit number between the brackets
+constexpr std::size_t kFieldWidth = 14;
+
+std::string_view trim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A field's text as a message shows it: control bytes as "?".
+std::string shown(std::string_view field) {
+  std::string text(field);
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return "'" + text + "'";
+}
+
+}  // namespace
+
+FitHeader read_fit_header(std::string_view line) {
+  FitHeader header;
+  const auto mark = line.rfind(kWssMark);
+  if (mark == std::string_view::npos || mark < kNumberWidth + 1 || line[mark - kNumberWidth - 1] != '(') return header;
+  if (line.substr(0, mark - kNumberWidth - 1).find(kSection) == std::string_view::npos) return header;
+  std::string_view field = line.substr(mark + kWssMark.size());
+  field = field.substr(0, field.find_last_not_of(' ') + 1);
+  if (field.size() > kFieldWidth) return header;
+  header.field = trim(field);
+  const bool asterisks = !header.field.empty() && header.field.find_first_not_of('*') == std::string_view::npos;
+  header.kind = !asterisks && parse_cell(header.field, header.wss) ? FitHeader::Kind::header
+                                                                   : FitHeader::Kind::unreadable;
+  return header;
+}
+
+std::vector<Fit> read_fits(int fd, const std::string& name) {
+  std::vector<Fit> fits;
+  LineSource lines(fd, name);
+  Line line;
+  while (lines.next(line)) {
+    const FitHeader header = read_fit_header(line.text);
+    if (header.kind == FitHeader::Kind::not_header) continue;
+    if (header.kind == FitHeader::Kind::unreadable) {
+      throw Failure(name + ": line " + std::to_string(line.number) + ": the WSS field " +
+                    shown(line.text.substr(line.text.rfind(kWssMark) + kWssMark.size())) + " is not a number");
+    }
+    fits.push_back(Fit{static_cast<long>(fits.size()) + 1, line.number, header.wss, std::string(header.field)});
+  }
+  if (fits.empty()) {
+    throw Failure(name +
+                  ": neither a table written by colmerge (its first line begins with 'X Values >') nor wsspick's "
+                  "excerpt file (no line holds a fit's header, 'Model and Parameter Definition (NNN) WSS = <value>')");
+  }
+  return fits;
+}
+
+}  // namespace colplot

@@ -1,0 +1,106 @@
+#include "colplot/program.hpp"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "cli/info_request.hpp"
+#include "colplot/chart_names.hpp"
+#include "colplot/chart_output.hpp"
+#include "colplot/command_line.hpp"
+#include "colplot/failure.hpp"
+#include "colplot/fits_chart.hpp"
+#include "colplot/input_file.hpp"
+#include "colplot/plot_table.hpp"
+#include "colplot/render.hpp"
+#include "usage.hpp"
+
+namespace colplot {
+namespace {
+
+constexpr int kDefaultScale = 2;
+
+void say(const std::string& text) { std::fputs(text.c_str(), stderr); }
+
+// What fits which input: --within the excerpt file, --no-runs tables; an
+// excerpt file is charted alone.
+void check_inputs(const std::vector<std::unique_ptr<InputFile>>& inputs, const ChartOptions& options) {
+  const InputFile* excerpts = nullptr;
+  const InputFile* table = nullptr;
+  for (const auto& input : inputs) {
+    const InputFile*& slot = input->kind() == InputKind::excerpts ? excerpts : table;
+    if (slot == nullptr) slot = input.get();
+  }
+  if (excerpts != nullptr && inputs.size() > 1) {
+    const InputFile* other = inputs[0].get() == excerpts ? inputs[1].get() : inputs[0].get();
+    throw Failure(excerpts->name() + ": wsspick's excerpt file is charted alone, not with '" + other->name() + "'");
+  }
+  if (options.within && table != nullptr) {
+    throw UsageError("--within fits only wsspick's excerpt file; '" + table->name() + "' is a table");
+  }
+  if (options.no_runs && excerpts != nullptr) {
+    throw UsageError("--no-runs fits only tables; '" + excerpts->name() + "' is wsspick's excerpt file");
+  }
+}
+
+void draw(const CommandLine& line) {
+  const ChartOptions& options = line.options;
+  std::vector<std::unique_ptr<InputFile>> inputs;
+  for (const std::string& name : line.inputs) inputs.push_back(std::make_unique<InputFile>(name));
+  check_inputs(inputs, options);
+
+  const InputFile& first = *inputs.front();
+  const bool fits = first.kind() == InputKind::excerpts;
+  const std::string chart_path =
+      options.output ? *options.output : fits ? default_fits_chart_path(first.name()) : default_chart_path(first.name());
+  for (const auto& input : inputs) {
+    if (input->is(chart_path)) throw Failure(chart_path + ": is the table itself; the chart would replace it");
+  }
+  const std::optional<ChartFormat> chosen = chart_format(chart_path);
+  if (!chosen) throw UsageError("'" + chart_path + "': a chart's name ends in .svg, .pdf or .png, or has no extension");
+  const ChartFormat format = *chosen;
+  if (format != ChartFormat::svg && !renders_pdf_and_png()) {
+    throw Failure(*options.output +
+                  ": this colplot was built without librsvg, so it writes SVG only; for PDF and PNG install "
+                  "librsvg and cairo (Debian: librsvg2-dev libcairo2-dev; macOS: brew install librsvg pkg-config) "
+                  "and build it again");
+  }
+
+  ChartOutput output(chart_path, format, options.scale.value_or(kDefaultScale));
+  if (fits) {
+    plot_fits(first, options, output);
+  } else {
+    std::vector<const InputFile*> tables;
+    for (const auto& input : inputs) tables.push_back(input.get());
+    plot_tables(tables, options, output);
+  }
+  output.finish();
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  try {
+    const CommandLine line = parse_command_line(argc, argv);
+    if (line.info) {
+      const std::string version = version_text(renders_pdf_and_png());
+      return cli::answer(*line.info, cli::ProgramInfo{"colplot", version, kUsage});
+    }
+    draw(line);
+    return 0;
+  } catch (const UsageError& error) {
+    say(std::string("colplot: ") + error.what() + "\nTry 'colplot --help' for more information.\n");
+  } catch (const Failure& error) {
+    say(std::string("colplot: ") + error.what() + "\n");
+  } catch (const std::bad_alloc&) {
+    say("colplot: out of memory\n");
+  } catch (const std::exception& error) {
+    say(std::string("colplot: ") + error.what() + "\n");
+  }
+  return 2;
+}
+
+}  // namespace colplot
