@@ -43,9 +43,9 @@ chmod +x "$work/tools/"* "$work/quiet/"*
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 ratio() { local x100=$(($1 * 100 / $2)); printf '%d.%02d' $((x100 / 100)) $((x100 % 100)); }
-# "wall user" of a command, in microseconds, children included.
+# "wall user" of a command, in milliseconds, children included.
 timed() {
-  local TIMEFORMAT='%6R %6U' wall user
+  local TIMEFORMAT='%3R %3U' wall user
   read -r wall user < <({ time "$@" >/dev/null 2>&1; } 2>&1)
   echo "$((10#${wall/./})) $((10#${user/./}))"
 }
@@ -75,7 +75,7 @@ for ((r = 1; r <= runs; r++)); do
   copy_wall+=("$wall")
 done
 pw=$(median "${pick_wall[@]}") pu=$(median "${pick_user[@]}") cw=$(median "${copy_wall[@]}")
-ns_per_line=$((pu * 1000 / lines))
+ns_per_line=$((pu * 1000000 / lines))
 
 # --- 3. colmerge against the baseline.
 series() {  # folder, number of files: ten variants of 250 lines dealt out in turn
@@ -119,15 +119,15 @@ peak_ws_large=$(cd "$work" && echo | PATH="$work/quiet:$PATH" peak_kb "$wsspick"
 printf '%-44s %-26s %s\n' goal measured target
 printf '%-44s %-26s %s\n' "BM_scan_real / BM_from_chars_canonical" \
   "$(ratio "$scan_real" "$from_chars") ($scan_real / $from_chars ns)" "at most 1.30"
-printf '%-44s %-26s %s\n' "wsspick / dd, $lines lines (wall)" "$(ratio "$pw" "$cw") ($((pw / 1000)) / $((cw / 1000)) ms)" \
+printf '%-44s %-26s %s\n' "wsspick / dd, $lines lines (wall)" "$(ratio "$pw" "$cw") ($pw / $cw ms)" \
   "at most 1.50"
 printf '%-44s %-26s %s\n' "wsspick user time per line" "$ns_per_line ns" "at most 30 ns"
 if [ -n "$baseline" ]; then
   bu=$(median "${base_user[@]}")
-  printf '%-44s %-26s %s\n' "colmerge / baseline, 2000 x 250 (user)" "$(ratio "$cu" "$bu") ($((cu / 1000)) / $((bu / 1000)) ms)" \
+  printf '%-44s %-26s %s\n' "colmerge / baseline, 2000 x 250 (user)" "$(ratio "$cu" "$bu") ($cu / $bu ms)" \
     "at most 0.60"
 else
-  printf '%-44s %-26s %s\n' "colmerge user time, 2000 x 250" "$((cu / 1000)) ms" "(no baseline given)"
+  printf '%-44s %-26s %s\n' "colmerge user time, 2000 x 250" "$cu ms" "(no baseline given)"
 fi
 printf '%-44s %-26s %s\n' "colmerge peak, 200 / 2000 files" "$peak_cm_small / $peak_cm_large KB" "under 4608 KB"
 printf '%-44s %-26s %s\n' "wsspick peak, 10,000 / $lines lines" "$peak_ws_small / $peak_ws_large KB" "under 4608 KB"
