@@ -2,7 +2,11 @@
 # The performance goals, each measured as a ratio in one run (not a test).
 # Run it on a quiet machine:
 #
-#   bench/goals.sh [BASELINE_COLMERGE]
+#   bench/goals.sh [BASELINE_FOLDER]
+#
+# BASELINE_FOLDER holds the colmerge and wsspick of an earlier build; each
+# program row then shows the baseline's figure beside this tree's, measured
+# in the same runs, interleaved.
 #
 #   1. BM_scan_real against BM_from_chars_canonical (bench preset's
 #      scan_bench, CPU time, median of 9 repetitions): at most 1.3.
@@ -10,18 +14,19 @@
 #      `dd bs=8192` copying it (wall time, median of 5 interleaved runs): at
 #      most 1.5; and wsspick's user time per line: at most 30 ns.
 #   3. colmerge on 2000 series files of 250 lines: its user time against
-#      BASELINE_COLMERGE's on the same files (median of 5 interleaved runs):
-#      at most 0.6. Without a baseline this row is left out.
+#      the baseline colmerge's on the same files (median of 5 interleaved
+#      runs): at most 0.6. Without a baseline this row gives the time alone.
 #   4. Peak resident memory of each program, at the small and the large
 #      size: under 4608 KB (4.5 MB) at every size.
 #
 # Programs: the release preset's colmerge and wsspick (built here). Work
-# files go to a temporary folder, removed at the end.
+# files go to build/goals, on the project's disk as the other bench scripts'
+# work files are; they are made afresh at every run.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 baseline=""
-if [ $# -ge 1 ]; then baseline=$(cd "$(dirname "$1")" && pwd)/$(basename "$1"); fi
+if [ $# -ge 1 ]; then baseline=$(cd "$1" && pwd); fi
 runs=5
 
 cmake --preset release >/dev/null
@@ -31,8 +36,8 @@ cmake --build build/bench --target scan_bench >/dev/null
 colmerge=$root/build/release/colmerge/colmerge
 wsspick=$root/build/release/wsspick/wsspick
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/goals.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+work=$root/build/goals
+mkdir -p "$work"
 # Stand-ins that exit at once: tools/ for the editor alone (wsspick's cp and
 # rm are its own work), quiet/ for colmerge's cp and ls too (its user time is
 # then its own).
@@ -64,18 +69,21 @@ from_chars=$(cpu_ns BM_from_chars_canonical)
 "${CXX:-c++}" -O2 -std=c++20 -o "$work/report_gen" "$root/bench/wsspick_report_gen.cpp"
 lines=2000000
 (cd "$work" && ./report_gen "$lines" 100 >large.OUT && ./report_gen 10000 100 >small.OUT)
-pick() { (cd "$work" && rm -f temp.OUT BEST.OUT wsspickP.OUT && echo | PATH="$work/tools:$PATH" "$wsspick" "$1" 5); }
+pick() { (cd "$work" && rm -f temp.OUT BEST.OUT wsspickP.OUT && echo | PATH="$work/tools:$PATH" "$1" large 5); }
 copy() { dd if="$work/large.OUT" of="$work/copy" bs=8192 status=none; }
 copy  # the page cache holds the report from here on
-pick_wall=() pick_user=() copy_wall=()
+pick_wall=() pick_user=() copy_wall=() base_pick_wall=() base_pick_user=()
 for ((r = 1; r <= runs; r++)); do
-  read -r wall user < <(timed pick large)
+  read -r wall user < <(timed pick "$wsspick")
   pick_wall+=("$wall") pick_user+=("$user")
   read -r wall user < <(timed copy)
   copy_wall+=("$wall")
+  if [ -n "$baseline" ]; then
+    read -r wall user < <(timed pick "$baseline/wsspick")
+    base_pick_wall+=("$wall") base_pick_user+=("$user")
+  fi
 done
 pw=$(median "${pick_wall[@]}") pu=$(median "${pick_user[@]}") cw=$(median "${copy_wall[@]}")
-ns_per_line=$((pu * 1000000 / lines))
 
 # --- 3. colmerge against the baseline.
 series() {  # folder, number of files: ten variants of 250 lines dealt out in turn
@@ -104,7 +112,7 @@ for ((r = 1; r <= runs; r++)); do
   read -r _ user < <(timed merge "$colmerge" full)
   cm_user+=("$user")
   if [ -n "$baseline" ]; then
-    read -r _ user < <(timed merge "$baseline" full)
+    read -r _ user < <(timed merge "$baseline/colmerge" full)
     base_user+=("$user")
   fi
 done
@@ -116,18 +124,22 @@ peak_cm_large=$(cd "$work/full" && PATH="$work/quiet:$PATH" peak_kb "$colmerge" 
 peak_ws_small=$(cd "$work" && echo | PATH="$work/quiet:$PATH" peak_kb "$wsspick" small 5)
 peak_ws_large=$(cd "$work" && echo | PATH="$work/quiet:$PATH" peak_kb "$wsspick" large 5)
 
-printf '%-44s %-26s %s\n' goal measured target
-printf '%-44s %-26s %s\n' "BM_scan_real / BM_from_chars_canonical" \
-  "$(ratio "$scan_real" "$from_chars") ($scan_real / $from_chars ns)" "at most 1.30"
-printf '%-44s %-26s %s\n' "wsspick / dd, $lines lines (wall)" "$(ratio "$pw" "$cw") ($pw / $cw ms)" \
-  "at most 1.50"
-printf '%-44s %-26s %s\n' "wsspick user time per line" "$ns_per_line ns" "at most 30 ns"
+# --- The table: this tree's figure, and the baseline's where one was given.
+row() {  # goal, this tree, baseline, target
+  printf '%-40s %-24s %-24s %s\n' "$@"
+}
+row goal "this tree" baseline target
+row "BM_scan_real / BM_from_chars_canonical" "$(ratio "$scan_real" "$from_chars") ($scan_real / $from_chars ns)" "" "at most 1.30"
+per_line() { echo "$(($1 * 1000000 / lines)) ns"; }
 if [ -n "$baseline" ]; then
-  bu=$(median "${base_user[@]}")
-  printf '%-44s %-26s %s\n' "colmerge / baseline, 2000 x 250 (user)" "$(ratio "$cu" "$bu") ($cu / $bu ms)" \
-    "at most 0.60"
+  bpw=$(median "${base_pick_wall[@]}") bpu=$(median "${base_pick_user[@]}") bu=$(median "${base_user[@]}")
+  row "wsspick / dd, $lines lines (wall)" "$(ratio "$pw" "$cw") ($pw / $cw ms)" "$(ratio "$bpw" "$cw") ($bpw ms)" "at most 1.50"
+  row "wsspick user time a line" "$(per_line "$pu")" "$(per_line "$bpu")" "at most 30 ns"
+  row "colmerge user time, 2000 x 250" "$(ratio "$cu" "$bu") of the baseline ($cu ms)" "$bu ms" "at most 0.60 of it"
 else
-  printf '%-44s %-26s %s\n' "colmerge user time, 2000 x 250" "$cu ms" "(no baseline given)"
+  row "wsspick / dd, $lines lines (wall)" "$(ratio "$pw" "$cw") ($pw / $cw ms)" "" "at most 1.50"
+  row "wsspick user time a line" "$(per_line "$pu")" "" "at most 30 ns"
+  row "colmerge user time, 2000 x 250" "$cu ms" "" "at most 0.60 of the baseline's"
 fi
-printf '%-44s %-26s %s\n' "colmerge peak, 200 / 2000 files" "$peak_cm_small / $peak_cm_large KB" "under 4608 KB"
-printf '%-44s %-26s %s\n' "wsspick peak, 10,000 / $lines lines" "$peak_ws_small / $peak_ws_large KB" "under 4608 KB"
+row "colmerge peak, 200 / 2000 files" "$peak_cm_small / $peak_cm_large KB" "" "under 4608 KB"
+row "wsspick peak, 10,000 / $lines lines" "$peak_ws_small / $peak_ws_large KB" "" "under 4608 KB"
