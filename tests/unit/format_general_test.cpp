@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exact_decimal.hpp"
+#include "textio/decimal_to_binary.hpp"
 #include "textio/field_format.hpp"
 
 namespace {
@@ -247,6 +248,41 @@ TEST(FormatGeneral, SweepMatchesExactReference) {
       if (got != want && ++mismatches <= 20) {
         ADD_FAILURE() << "g" << f.w << "." << f.d << " of bits " << std::hex
                       << std::bit_cast<std::uint32_t>(value) << ": got «" << got << "», want «" << want << "»";
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+// Values as data files hold them: short decimals of one to eight
+// significant digits, read to the nearest float, from 10^-3 to 10^7, a
+// quarter of them ending in a 5, which the float then holds a little above or
+// below the midpoint of the field's digits. Each against the exact-decimal
+// reference in the fields in use.
+TEST(FormatGeneral, ShortDecimalsMatchExactReference) {
+  std::mt19937 random(271828);
+  std::vector<float> values;
+  for (int i = 0; i < TEXTIO_SWEEP_COUNT / 4; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 8);
+    std::uint64_t mantissa = 1 + random() % 9;
+    for (int k = 1; k < digits; ++k) mantissa = mantissa * 10 + random() % 10;
+    if (random() % 4 == 0) mantissa = mantissa / 10 * 10 + 5;  // a last digit 5
+    const int exponent = static_cast<int>(random() % 11) - 3 - digits;
+    const std::string text = std::to_string(mantissa) + "e" + std::to_string(exponent);
+    float value = 0.0f;
+    textio::decimal_to_binary(text.data(), text.data() + text.size(), value);
+    values.push_back(value);
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+  int mismatches = 0;
+  for (const float value : values) {
+    for (const auto& f : kFieldsInUse) {
+      const std::string got = edit(value, f.w, f.d);
+      const std::string want = testsupport::reference_general(value, f.w, f.d);
+      if (got != want && ++mismatches <= 20) {
+        ADD_FAILURE() << "g" << f.w << "." << f.d << " of " << value << " (bits " << std::hex
+                      << std::bit_cast<std::uint32_t>(value) << std::dec << "): got «" << got << "», want «" << want
+                      << "»";
       }
     }
   }
