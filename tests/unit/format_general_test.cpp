@@ -222,10 +222,29 @@ TEST(FormatGeneral, KeepsFlagsThatWereAlreadyRaised) {
   std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+// Each value in the three fields in use against the exact-decimal
+// reference; edit() checks widths and flags, which start clear so that any
+// flag the editor raises shows. The first 20 differences are named.
+void expect_reference_texts(const std::vector<float>& values) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  int mismatches = 0;
+  for (const float value : values) {
+    for (const auto& f : kFieldsInUse) {
+      const std::string got = edit(value, f.w, f.d);
+      const std::string want = testsupport::reference_general(value, f.w, f.d);
+      if (got != want && ++mismatches <= 20) {
+        ADD_FAILURE() << "g" << f.w << "." << f.d << " of " << value << " (bits " << std::hex
+                      << std::bit_cast<std::uint32_t>(value) << std::dec << "): got «" << got << "», want «" << want
+                      << "»";
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
 // Random bit patterns (every kind of float) and every band limit with its
 // neighbours and their negatives, in the three fields in use, against the
-// exact-decimal reference. edit() checks widths and flags; the flags start
-// clear so that any flag the editor raises shows.
+// exact-decimal reference.
 TEST(FormatGeneral, SweepMatchesExactReference) {
   std::vector<float> values;
   for (const auto& f : kFieldsInUse) {
@@ -239,19 +258,7 @@ TEST(FormatGeneral, SweepMatchesExactReference) {
   std::mt19937 random(12345);
   for (int i = 0; i < TEXTIO_SWEEP_COUNT; ++i) values.push_back(from_bits(static_cast<std::uint32_t>(random())));
 
-  std::feclearexcept(FE_ALL_EXCEPT);
-  int mismatches = 0;
-  for (const float value : values) {
-    for (const auto& f : kFieldsInUse) {
-      const std::string got = edit(value, f.w, f.d);
-      const std::string want = testsupport::reference_general(value, f.w, f.d);
-      if (got != want && ++mismatches <= 20) {
-        ADD_FAILURE() << "g" << f.w << "." << f.d << " of bits " << std::hex
-                      << std::bit_cast<std::uint32_t>(value) << ": got «" << got << "», want «" << want << "»";
-      }
-    }
-  }
-  EXPECT_EQ(mismatches, 0);
+  expect_reference_texts(values);
 }
 
 // Values as data files hold them: short decimals of one to eight
@@ -273,20 +280,7 @@ TEST(FormatGeneral, ShortDecimalsMatchExactReference) {
     textio::decimal_to_binary(text.data(), text.data() + text.size(), value);
     values.push_back(value);
   }
-  std::feclearexcept(FE_ALL_EXCEPT);
-  int mismatches = 0;
-  for (const float value : values) {
-    for (const auto& f : kFieldsInUse) {
-      const std::string got = edit(value, f.w, f.d);
-      const std::string want = testsupport::reference_general(value, f.w, f.d);
-      if (got != want && ++mismatches <= 20) {
-        ADD_FAILURE() << "g" << f.w << "." << f.d << " of " << value << " (bits " << std::hex
-                      << std::bit_cast<std::uint32_t>(value) << std::dec << "): got «" << got << "», want «" << want
-                      << "»";
-      }
-    }
-  }
-  EXPECT_EQ(mismatches, 0);
+  expect_reference_texts(values);
 }
 
 }  // namespace

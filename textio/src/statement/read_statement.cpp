@@ -67,26 +67,38 @@ ReadStatus end_of_input(Unit& unit, const Site& site, bool end_handler) {
   return ReadStatus::end_of_file;
 }
 
+// A text field of width characters of the record: as many of them as text
+// holds go into it, the rest of text is blank, and characters past its
+// length are passed over. False when the input ended before any character
+// of the record was taken; text is then as it was.
+bool take_text(RecordTaker& taker, std::span<char> text, std::size_t width) {
+  std::size_t taken = 0;
+  for (std::size_t i = 0; i < width && !taker.at_line_end(); ++i) {
+    if (taken < text.size()) {
+      const std::size_t got = taker.take_run(text.data() + taken, std::min(width - i, text.size() - taken), false);
+      taken += got;
+      i += got;
+    }
+    if (i == width) break;
+    const int c = taker.take();
+    if (c == kEnd) {
+      if (!taker.taken_any()) return false;
+      break;
+    }
+    if (c == kLineEnd) break;
+    if (taken < text.size()) text[taken++] = static_cast<char>(c);
+  }
+  std::fill(text.begin() + static_cast<std::ptrdiff_t>(taken), text.end(), ' ');
+  return true;
+}
+
 // A record read whole into one text: as many of its characters as the text
 // holds, the text's rest blank, the rest of the record passed over.
 ReadStatus read_text_record(Unit& unit, std::span<char> text, const Site& site, bool end_handler) {
   RecordTaker taker(unit, site);
   ++unit.records_read;
   if (taker.take_line(text, text.size())) return ReadStatus::done;
-  std::size_t taken = 0;
-  while (taken < text.size()) {
-    taken += taker.take_run(text.data() + taken, text.size() - taken, false);
-    if (taken == text.size()) break;
-    const int c = taker.take();
-    if (c == kEnd) {
-      if (!taker.taken_any()) return end_of_input(unit, site, end_handler);
-      break;
-    }
-    if (c == kLineEnd) break;
-    text[taken++] = static_cast<char>(c);
-  }
-  std::fill(text.begin() + static_cast<std::ptrdiff_t>(taken), text.end(), ' ');
-  if (!taker.pass_over()) return end_of_input(unit, site, end_handler);
+  if (!take_text(taker, text, text.size()) || !taker.pass_over()) return end_of_input(unit, site, end_handler);
   return ReadStatus::done;
 }
 
@@ -120,42 +132,30 @@ ReadStatus detail::read_statement(std::int32_t number, const LayoutAt& at, std::
     }
     if (!item.takes_value()) continue;
     const Destination& dest = dests[next_dest++];
-    std::size_t width = field_width(item, dest);
-    bool number_field = item.kind != ItemKind::text;
+    const std::size_t width = field_width(item, dest);
+    if (item.kind == ItemKind::text) {
+      // Text fields go straight into their destination; the last one takes
+      // the whole line at once where the block holds it.
+      if (next_dest == dests.size() && taker.take_line(dest.text, width)) continue;
+      if (!take_text(taker, dest.text, width)) return end_of_input(*unit, at.site(), end_handler);
+      continue;
+    }
     FieldBuffer field;
-    std::size_t text_taken = 0;  // text fields go straight into their destination
-    std::span<char> text = dest.text;  // empty for a number field
-    if (!number_field && next_dest == dests.size() && taker.take_line(text, width)) continue;  // the last field
     for (std::size_t i = 0; i < width && !taker.at_line_end(); ++i) {
-      if (number_field) {
-        std::size_t room = std::min(width - i, FieldBuffer::kMaxFieldChars - field.size);
-        std::size_t got = taker.take_run(field.chars + field.size, room, true);
-        field.size += got;
-        i += got;
-      } else if (text_taken < text.size()) {
-        std::size_t got = taker.take_run(text.data() + text_taken, std::min(width - i, text.size() - text_taken), false);
-        text_taken += got;
-        i += got;
-      }
+      const std::size_t room = std::min(width - i, FieldBuffer::kMaxFieldChars - field.size);
+      const std::size_t got = taker.take_run(field.chars + field.size, room, true);
+      field.size += got;
+      i += got;
       if (i == width) break;
-      int c = taker.take();
+      const int c = taker.take();
       if (c == kEnd) {
         if (!taker.taken_any()) return end_of_input(*unit, at.site(), end_handler);
         break;
       }
-      if (c == kLineEnd) break;
-      if (number_field) {
-        if (c == ',') break;
-        if (field.size < FieldBuffer::kMaxFieldChars) field.chars[field.size++] = static_cast<char>(c);
-      } else if (text_taken < text.size()) {
-        text[text_taken++] = static_cast<char>(c);
-      }
+      if (c == kLineEnd || c == ',') break;
+      if (field.size < FieldBuffer::kMaxFieldChars) field.chars[field.size++] = static_cast<char>(c);
     }
-    if (number_field) {
-      convert(item, std::string_view(field.chars, field.size), dest, place);
-    } else {
-      for (std::size_t i = text_taken; i < text.size(); ++i) text[i] = ' ';
-    }
+    convert(item, std::string_view(field.chars, field.size), dest, place);
   }
   if (!taker.pass_over()) return end_of_input(*unit, at.site(), end_handler);
   return ReadStatus::done;

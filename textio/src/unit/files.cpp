@@ -108,7 +108,9 @@ void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Si
 }
 
 void close_unit(std::int32_t number, Site site) {
-  const detail::StatementEntry entry(site, detail::Gate::due_output);
+  // The close passes the gate in remove_unit, once the unit is out of the
+  // table (every end of the run closes through it too).
+  const detail::StatementEntry entry(site, detail::Gate::skipped);
   detail::remove_unit(number);
 }
 

@@ -16,9 +16,10 @@ namespace textio::detail {
 //   may read the file;
 // - a shell command starts: the command reads the files, so the stream
 //   buffers are emptied too (the full flush).
-// A file's cut at its first write statement passes it in cut_file, and every
-// end of the run in the closes. File statements skip it on purpose: gathered
-// output stays gathered, which is what makes it fast.
+// A close passes it in remove_unit, after taking the unit out of the table,
+// for close_unit and every end of the run alike; a file's cut at its first
+// write statement passes it in cut_file. File statements skip it on purpose:
+// gathered output stays gathered, which is what makes it fast.
 enum class Gate { skipped, due_output, full_flush };
 
 // The first thing every public entry that uses a unit constructs: it records
