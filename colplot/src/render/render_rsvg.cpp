@@ -8,8 +8,8 @@
 
 #include <exception>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "colplot/failure.hpp"
 #include "colplot/render.hpp"
@@ -57,6 +57,13 @@ class Renderer {
 
   [[noreturn]] void fail(const std::string& why) const { throw Failure(path_ + ": cannot render the chart: " + why); }
 
+  // librsvg's reason, freed before the failure is thrown.
+  [[noreturn]] void fail(GError* error) const {
+    const std::string why = error != nullptr ? error->message : "librsvg gave no reason";
+    if (error != nullptr) g_error_free(error);
+    fail(why);
+  }
+
   // Rethrows what the sink threw, else fails on a cairo error.
   void check(cairo_status_t status) {
     if (target_.error) std::rethrow_exception(std::exchange(target_.error, nullptr));
@@ -66,11 +73,7 @@ class Renderer {
   Handle parse(std::string_view svg) const {
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-    if (handle == nullptr) {
-      const std::string why = error != nullptr ? error->message : "librsvg gave no reason";
-      if (error != nullptr) g_error_free(error);
-      fail(why);
-    }
+    if (handle == nullptr) fail(error);
     rsvg_handle_set_dpi(handle, kDotsPerInch);
     return Handle(handle);
   }
@@ -79,11 +82,7 @@ class Renderer {
     const Context cr(cairo_create(surface));
     const RsvgRectangle viewport = {0.0, 0.0, width, height};
     GError* error = nullptr;
-    if (!rsvg_handle_render_document(handle, cr.get(), &viewport, &error)) {
-      const std::string why = error != nullptr ? error->message : "librsvg gave no reason";
-      if (error != nullptr) g_error_free(error);
-      fail(why);
-    }
+    if (!rsvg_handle_render_document(handle, cr.get(), &viewport, &error)) fail(error);
     check(cairo_status(cr.get()));
   }
 
