@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "cli/info_request.hpp"
+#include "colplot/chart_format.hpp"
 #include "colplot/chart_names.hpp"
-#include "colplot/chart_output.hpp"
 #include "colplot/command_line.hpp"
 #include "colplot/failure.hpp"
-#include "colplot/fits_chart.hpp"
-#include "colplot/input_file.hpp"
-#include "colplot/plot_table.hpp"
-#include "colplot/render.hpp"
-#include "usage.hpp"
+#include "command/usage.hpp"
+#include "draw/fits_chart.hpp"
+#include "draw/table_chart.hpp"
+#include "input/input_file.hpp"
+#include "output/chart_output.hpp"
+#include "output/render.hpp"
 
 namespace colplot {
 namespace {
@@ -71,11 +72,11 @@ void draw(const CommandLine& line) {
 
   ChartOutput output(chart_path, format, options.scale.value_or(kDefaultScale));
   if (fits) {
-    plot_fits(first, options, output);
+    draw_fits_chart(first, options, output);
   } else {
     std::vector<const InputFile*> tables;
     for (const auto& input : inputs) tables.push_back(input.get());
-    plot_tables(tables, options, output);
+    draw_table_chart(tables, options, output);
   }
   output.finish();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "colplot/cell_value.hpp"
+#include "colplot/value_mapping.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "colplot/chart_format.hpp"
 #include "colplot/chart_names.hpp"
 
 namespace {

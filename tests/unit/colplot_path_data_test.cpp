@@ -1,4 +1,4 @@
-// Path data, made from values and a plot frame alone: lines with gaps and
+// Path data, made from values and a value mapping alone: lines with gaps and
 // lone points, bands with bars, the fits chart's marks. The frame maps X 0
 // to 4 onto 60 to 780 and Y 0 to 8 onto 410 to 50, so x = 60 + 180 X and
 // y = 410 - 45 Y.
@@ -8,25 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "colplot/layout.hpp"
+#include "colplot/chart_geometry.hpp"
 #include "colplot/path_data.hpp"
-#include "colplot/plot_frame.hpp"
+#include "colplot/value_mapping.hpp"
 
 namespace {
 
-using colplot::PlotFrame;
+using colplot::ValueMapping;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-PlotFrame frame() {
+ValueMapping frame() {
   colplot::Axis x;
   x.low = 0;
   x.high = 4;
   colplot::Axis y;
   y.low = 0;
   y.high = 8;
-  return PlotFrame(colplot::Layout{}, x, y);
+  return ValueMapping(colplot::ChartGeometry{}, x, y);
 }
 
 struct TraceCase {

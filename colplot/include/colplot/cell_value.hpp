@@ -1,7 +1,6 @@
 // One cell of a table written by colmerge, turned into a number.
 #pragma once
 
-#include <cmath>
 #include <string_view>
 
 namespace colplot {
@@ -13,9 +12,5 @@ namespace colplot {
 // single-precision range reads as an infinity of its sign, one too small for
 // it as a zero of its sign.
 bool parse_cell(std::string_view cell, float& value);
-
-// True for values that take part in the chart; NaN and the infinities leave
-// a gap.
-inline bool usable(float v) { return std::isfinite(v); }
 
 }  // namespace colplot

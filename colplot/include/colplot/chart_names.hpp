@@ -2,7 +2,6 @@
 // chart name is worked out here.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,12 +38,6 @@ std::string_view without_final_extension(std::string_view name);
 // The chart of an excerpt file beside it: its final extension replaced by
 // ".svg": "fits/wsspickP.OUT" gives "fits/wsspickP.svg".
 std::string default_fits_chart_path(std::string_view excerpt_path);
-
-enum class ChartFormat { svg, pdf, png };
-
-// The format a chart's name selects: ".pdf" or ".png" in any case, ".svg"
-// or no extension SVG; nothing for any other extension.
-std::optional<ChartFormat> chart_format(std::string_view chart_path);
 
 // The folder part of a path ("." for a bare name), where the chart's
 // temporary file goes.

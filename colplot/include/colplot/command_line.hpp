@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/info_request.hpp"
+#include "colplot/chart_options.hpp"
 #include "colplot/failure.hpp"
 
 namespace colplot {
@@ -20,22 +21,6 @@ class UsageError : public Failure {
 
 inline constexpr std::size_t kMaxTables = 6;
 inline constexpr int kMaxScale = 8;
-
-// A percentage as given and as read.
-struct Percentage {
-  float value = 0.0F;
-  std::string text;
-};
-
-struct ChartOptions {
-  std::optional<std::string> output;
-  std::optional<std::string> title;
-  std::optional<std::string> x_title;
-  std::optional<std::string> y_title;
-  bool no_runs = false;
-  std::optional<Percentage> within;  // above the best fit
-  std::optional<int> scale;     // PNG pixels a unit
-};
 
 struct CommandLine {
   std::optional<cli::InfoRequest> info;  // asked for instead of a chart

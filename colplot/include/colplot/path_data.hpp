@@ -1,5 +1,5 @@
 // The path data ("d" attributes) of a chart's lines, bands and marks, made
-// from values and the plot frame alone, apart from the writing of elements.
+// from values and the value mapping alone, apart from the writing of elements.
 //
 // A line is one subpath per run of usable points (a value that is NaN or
 // infinite, in X or in Y, leaves a gap), its points joined in file order;
@@ -11,16 +11,16 @@
 #include <span>
 #include <string>
 
-#include "colplot/plot_frame.hpp"
+#include "colplot/value_mapping.hpp"
 
 namespace colplot {
 
 // Appends the line through the first min(x, y) points; nothing when none
 // is usable.
-void append_trace(std::string& out, const PlotFrame& frame, std::span<const float> x, std::span<const float> y);
+void append_trace(std::string& out, const ValueMapping& frame, std::span<const float> x, std::span<const float> y);
 
 // The band of average ± std_dev over the first min of the three lengths.
-std::string band_path(const PlotFrame& frame, std::span<const float> x, std::span<const float> average,
+std::string band_path(const ValueMapping& frame, std::span<const float> x, std::span<const float> average,
                       std::span<const float> std_dev);
 
 // A diamond of radius r around (cx, cy), drawn from its left corner.
@@ -34,6 +34,6 @@ void append_edge_triangle(std::string& out, double cx, double edge_y, bool up);
 void append_cross(std::string& out, double cx, double cy, double r);
 
 // A horizontal line across the plot area at height y.
-std::string across_path(const PlotFrame& frame, double y);
+std::string across_path(const ValueMapping& frame, double y);
 
 }  // namespace colplot

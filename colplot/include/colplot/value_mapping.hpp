@@ -1,0 +1,37 @@
+// How data values map onto the plot area: the axes' first ticks at its
+// left and bottom edges, their last ticks at its right and top edges; on a
+// logarithmic axis the logarithms of the values do.
+#pragma once
+
+#include <cmath>
+
+#include "colplot/axis_ticks.hpp"
+#include "colplot/chart_geometry.hpp"
+
+namespace colplot {
+
+// True for values that take part in the chart; NaN and the infinities leave
+// a gap.
+inline bool usable(float v) { return std::isfinite(v); }
+
+struct ValueMapping {
+  ValueMapping(const ChartGeometry& layout, const Axis& x_axis, const Axis& y_axis);
+
+  double x(double value) const { return left + (value - x_low) / (x_high - x_low) * (right - left); }
+  double y(double value) const {
+    if (y_log) return bottom + (std::log10(value) - y_low) / (y_high - y_low) * (top - bottom);
+    return bottom + (value - y_low) / (y_high - y_low) * (top - bottom);
+  }
+
+  double left;
+  double right;
+  double top;
+  double bottom;
+  double x_low;
+  double x_high;
+  bool y_log;
+  double y_low;  // on a logarithmic axis, the logarithms of the ends
+  double y_high;
+};
+
+}  // namespace colplot

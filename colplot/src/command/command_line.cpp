@@ -1,0 +1,173 @@
+#include "colplot/command_line.hpp"
+
+#include <getopt.h>
+
+#include <limits>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "colplot/chart_format.hpp"
+#include "command/option_parser.hpp"
+#include "textio/decimal_to_binary.hpp"
+
+namespace colplot {
+namespace {
+
+// The values getopt_long gives for the long options; none is a short
+// option.
+enum LongOption : int { kVersion = 256, kTitle, kXTitle, kYTitle, kNoRuns, kWithin, kScale };
+
+constexpr option kLongOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersion},
+    {"title", required_argument, nullptr, kTitle},
+    {"xlabel", required_argument, nullptr, kXTitle},
+    {"ylabel", required_argument, nullptr, kYTitle},
+    {"no-runs", no_argument, nullptr, kNoRuns},
+    {"within", required_argument, nullptr, kWithin},
+    {"scale", required_argument, nullptr, kScale},
+    {nullptr, 0, nullptr, 0},
+};
+
+// '-' first: names come back in place, as option 1, whatever
+// POSIXLY_CORRECT says; ':' next: a missing value comes back as ':'.
+constexpr char kShortOptions[] = "-:ho:";
+
+std::string option_name(int value) {
+  for (const option& o : kLongOptions) {
+    if (o.name != nullptr && o.val == value) return std::string("--") + o.name;
+  }
+  return std::string("-") + static_cast<char>(value);
+}
+
+std::string what_it_needs(int value) {
+  switch (value) {
+    case 'o': return "a file name";
+    case kTitle:
+    case kXTitle:
+    case kYTitle: return "a text";
+    case kWithin: return "a percentage";
+    case kScale: return "a whole number";
+    default: return "a value";
+  }
+}
+
+template <typename T>
+void set_once(std::optional<T>& slot, T value, int option_value) {
+  if (slot) throw UsageError(option_name(option_value) + " given twice");
+  slot = std::move(value);
+}
+
+Percentage read_percentage(std::string_view text) {
+  float value = 0.0F;
+  const auto [end, ec] = textio::decimal_to_binary(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(value > 0.0F) ||
+      value == std::numeric_limits<float>::infinity()) {
+    throw UsageError("--within takes a percentage above 0; '" + std::string(text) + "' is not one");
+  }
+  return Percentage{value, std::string(text)};
+}
+
+int read_scale(std::string_view text) {
+  if (text.size() != 1 || text[0] < '1' || text[0] > '0' + kMaxScale) {
+    throw UsageError("--scale takes a whole number from 1 to " + std::to_string(kMaxScale) + "; '" + std::string(text) +
+                     "' is not one");
+  }
+  return text[0] - '0';
+}
+
+// The option getopt_long refused, as the user wrote it.
+std::string refused_option(const std::vector<char*>& args) {
+  if (optopt != 0 && optopt < 256 && optopt != 'h') return std::string("-") + static_cast<char>(optopt);
+  std::string_view arg = args[static_cast<std::size_t>(optind) - 1];
+  return std::string(arg.substr(0, arg.find('=')));
+}
+
+void add_input(CommandLine& line, std::string_view name) {
+  if (name.empty()) throw UsageError("the table's name is empty");
+  line.inputs.emplace_back(name);
+}
+
+void check_counts(const CommandLine& line) {
+  if (line.inputs.empty()) throw UsageError("no table given");
+  if (line.inputs.size() > kMaxTables) {
+    throw UsageError("at most " + std::to_string(kMaxTables) + " tables in one chart; '" + line.inputs[kMaxTables] +
+                     "' is one too many");
+  }
+  if (line.inputs.size() > 1 && !line.options.output) {
+    throw UsageError("a chart of several tables needs -o FILE to name it");
+  }
+  // An unknown extension is refused once the inputs are open, after a
+  // chart that would replace an input.
+  const std::optional<ChartFormat> format = chart_format(line.options.output.value_or(""));
+  if (line.options.scale && format && format != ChartFormat::png) {
+    throw UsageError("--scale fits only a PNG chart (-o NAME.png)");
+  }
+}
+
+}  // namespace
+
+CommandLine parse_command_line(int argc, const char* const* argv) {
+  // getopt_long takes writable pointers; it gets copies.
+  std::vector<std::string> copies(argv, argv + argc);
+  std::vector<char*> args;
+  for (std::string& arg : copies) args.push_back(arg.data());
+  args.push_back(nullptr);
+
+  CommandLine line;
+  ChartOptions& options = line.options;
+  reset_option_parser();
+  for (;;) {
+    const int c = getopt_long(argc, args.data(), kShortOptions, kLongOptions, nullptr);
+    if (c == -1) break;
+    switch (c) {
+      case 1:
+        add_input(line, optarg);
+        break;
+      case 'h':
+        line.info = cli::InfoRequest::usage;
+        return line;
+      case kVersion:
+        line.info = cli::InfoRequest::version;
+        return line;
+      case 'o':
+        if (*optarg == '\0') throw UsageError("-o needs a file name");
+        set_once(options.output, std::string(optarg), c);
+        break;
+      case kTitle:
+        set_once(options.title, std::string(optarg), c);
+        break;
+      case kXTitle:
+        set_once(options.x_title, std::string(optarg), c);
+        break;
+      case kYTitle:
+        set_once(options.y_title, std::string(optarg), c);
+        break;
+      case kNoRuns:
+        options.no_runs = true;
+        break;
+      case kWithin:
+        set_once(options.within, read_percentage(optarg), c);
+        break;
+      case kScale:
+        set_once(options.scale, read_scale(optarg), c);
+        break;
+      case ':':
+        throw UsageError(option_name(optopt) + " needs " + what_it_needs(optopt));
+      default: {
+        const std::string refused = refused_option(args);
+        if (optopt == 'h' || optopt == kVersion || optopt == kNoRuns) {
+          throw UsageError("'" + refused + "' takes no value");
+        }
+        throw UsageError("unknown option '" + refused + "'");
+      }
+    }
+  }
+  for (int i = optind; i < argc; ++i) add_input(line, argv[i]);
+  check_counts(line);
+  return line;
+}
+
+}  // namespace colplot

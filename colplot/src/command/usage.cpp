@@ -1,0 +1,47 @@
+#include "command/usage.hpp"
+
+#include "cli/program_versions.hpp"
+
+namespace colplot {
+
+const std::string_view kUsage =
+    "Usage: colplot TABLE... [-o FILE] [options]\n"
+    "       colplot wsspickP.OUT [-o FILE] [options]\n"
+    "Draws tables written by colmerge (All_<stem>.txt or .csv) as a chart: each\n"
+    "table's runs as thin lines of their Y values against its X row, its Average\n"
+    "as a bold line over a shaded band of Average \xC2\xB1 Std Dev. One table keeps\n"
+    "its own colours; up to 6 tables share one chart, one hue each, named in the\n"
+    "legend by their stems.\n"
+    "A file whose first line does not begin with 'X Values >' is read as\n"
+    "wsspick's excerpt file: the chart shows each fit's WSS against its number\n"
+    "and marks the best fit.\n"
+    "\n"
+    "The chart goes beside the input, named like it with .svg in place of .txt or\n"
+    ".csv (All_run.txt gives All_run.svg) or of the excerpt file's extension\n"
+    "(wsspickP.OUT gives wsspickP.svg), unless -o names another file. A name\n"
+    "ending in .pdf or .png (any case) gives a PDF or a PNG; .svg or no\n"
+    "extension an SVG.\n"
+    "\n"
+    "  -o FILE         write the chart to FILE (needed for several tables)\n"
+    "  --title TEXT    the chart's title (default: the stems, joined by \", \")\n"
+    "  --xlabel TEXT   a title for the X axis\n"
+    "  --ylabel TEXT   a title for the Y axis\n"
+    "  --no-runs       tables only: leave out the runs, keep averages and bands\n"
+    "  --within P      excerpt file only: draw the line P % above the best WSS\n"
+    "                  and count the fits under it\n"
+    "  --scale N       PNG only: N pixels a unit of the 800 x 500 chart, N from\n"
+    "                  1 to 8 (default 2)\n"
+    "  --help          show this help and exit\n"
+    "  --version       show the version and the formats this build writes\n"
+    "\n"
+    "Exit status: 0 when the chart is written; 2 for a usage error, an input\n"
+    "that cannot be read (the message names the file and the line), or a chart\n"
+    "that cannot be written. No chart is left half-written.\n";
+
+std::string version_text(bool pdf_and_png) {
+  return std::string("colplot " COLPLOT_VERSION "\n") +
+         (pdf_and_png ? "Charts: SVG, PDF, PNG\n"
+                      : "Charts: SVG (built without librsvg: no PDF or PNG)\n");
+}
+
+}  // namespace colplot

@@ -1,0 +1,101 @@
+#include "draw/fits_chart.hpp"
+
+#include <string>
+#include <vector>
+
+#include "colplot/chart_names.hpp"
+#include "colplot/excerpt_reader.hpp"
+#include "colplot/fit_summary.hpp"
+#include "colplot/path_data.hpp"
+#include "colplot/value_mapping.hpp"
+#include "svg/style.hpp"
+#include "svg/svg_elements.hpp"
+
+namespace colplot {
+namespace {
+
+std::string count_of(long n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
+std::vector<LegendItem> legend_items(const std::vector<Fit>& fits, const FitSummary& summary,
+                                     const ChartOptions& options) {
+  std::vector<LegendItem> items;
+  items.push_back({Swatch::fit, kFitColour, count_of(static_cast<long>(fits.size()), "fit", "fits")});
+  if (summary.best) items.push_back({Swatch::best, kBestColour, "best fit"});
+  if (summary.limit) {
+    items.push_back({Swatch::within, kWithinColour,
+                     "within " + options.within->text + " % of the best: " + count_of(summary.within, "fit", "fits")});
+  }
+  std::string off;
+  auto add = [&off](long n, const char* what) {
+    if (n == 0) return;
+    off += (off.empty() ? "off the scale: " : ", ") + std::to_string(n) + " " + what;
+  };
+  add(summary.nan, "NaN");
+  add(summary.infinity, "Infinity");
+  add(summary.below, summary.logarithmic ? "-Infinity or 0 and below" : "-Infinity");
+  if (!off.empty()) items.push_back({Swatch::off_scale, kOffScaleColour, off});
+  return items;
+}
+
+// The label of the best fit above its mark: to its right, or to its left
+// in the plot's right third.
+void write_best(std::string& out, const ValueMapping& frame, const Fit& best, double x, double y) {
+  std::string d;
+  append_diamond(d, x, y, kBestRadius);
+  write_path(out, "best", d, outline_style(kBestColour));
+  const bool left = x > frame.left + (frame.right - frame.left) * kBestLabelFlip;
+  write_text(out, left ? x - kBestLabelGap : x + kBestLabelGap, y - kBestLabelRise, left ? "end" : "start",
+             text_style(), "best: fit " + std::to_string(best.number) + ", WSS " + best.field);
+}
+
+}  // namespace
+
+void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOutput& output) {
+  const std::vector<Fit> fits = read_fits(file.fd(), file.name());
+  const FitSummary summary = summarise_fits(fits, options.within ? std::optional<float>(options.within->value) : std::nullopt);
+
+  const std::string title = options.title.value_or(std::string(without_final_extension(base_name(file.name()))));
+  // One fit's room past the last, so that no fit lies on the frame.
+  const Axis x_axis = make_whole_axis(Extent{0.0, static_cast<double>(fits.size() + 1)});
+  const Axis y_axis = summary.logarithmic ? make_log_axis(summary.wss) : make_axis(summary.wss);
+  const std::vector<LegendItem> legend = legend_items(fits, summary, options);
+  const ChartGeometry layout = plan_geometry(GeometryRequest{y_axis.longest_label(), title, options.x_title.value_or(""),
+                                                  options.y_title.value_or(""), legend_entries(legend)});
+  const ValueMapping frame(layout, x_axis, y_axis);
+
+  std::string out;
+  write_head(out, title);
+  write_grid(out, frame, x_axis, y_axis);
+  if (summary.limit && summary.wss.low <= *summary.limit && *summary.limit <= summary.wss.high) {
+    write_path(out, "within", across_path(frame, frame.y(*summary.limit)), within_line_style());
+  }
+  std::string points;
+  std::string edges;
+  std::string crosses;
+  for (std::size_t i = 0; i < fits.size(); ++i) {
+    const double x = frame.x(static_cast<double>(fits[i].number));
+    switch (summary.places[i]) {
+      case FitPlace::on_scale: append_diamond(points, x, frame.y(fits[i].wss), kFitRadius); break;
+      case FitPlace::nan_top: append_cross(crosses, x, frame.top, kMarkRadius); break;
+      case FitPlace::infinity_top: append_edge_triangle(edges, x, frame.top, true); break;
+      case FitPlace::below_bottom: append_edge_triangle(edges, x, frame.bottom, false); break;
+    }
+  }
+  if (!points.empty()) write_path(out, "fits", points, fill_style(kFitColour));
+  if (!edges.empty()) write_path(out, "off-scale", edges, fill_style(kOffScaleColour));
+  if (!crosses.empty()) write_path(out, "not-a-number", crosses, cross_style(kOffScaleColour));
+  if (summary.best) {
+    const std::size_t b = *summary.best;
+    double y = frame.top;
+    if (summary.places[b] == FitPlace::on_scale) y = frame.y(fits[b].wss);
+    if (summary.places[b] == FitPlace::below_bottom) y = frame.bottom;
+    write_best(out, frame, fits[b], frame.x(static_cast<double>(fits[b].number)), y);
+  }
+  write_axes(out, frame, x_axis, y_axis);
+  write_titles(out, layout);
+  write_legend(out, layout, legend);
+  write_end(out);
+  output.write(out);
+}
+
+}  // namespace colplot

@@ -1,0 +1,18 @@
+// The chart of wsspick's excerpt file: each fit's WSS against its number,
+// drawn in this order: background and grid, the band line of --within,
+// the fits on the scale, the values off it on the plot's edges, the best
+// fit's mark and label, then the frame, the tick labels, the titles and the
+// legend.
+#pragma once
+
+#include "colplot/chart_options.hpp"
+#include "input/input_file.hpp"
+#include "output/chart_output.hpp"
+
+namespace colplot {
+
+// Throws Failure for a file without a fit header, a header whose WSS cannot
+// be read, or a chart it cannot write.
+void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOutput& output);
+
+}  // namespace colplot

@@ -1,0 +1,17 @@
+// The chart of one or more tables: each table is read twice, once for the
+// ranges of the axes and once to draw, keeping no more than one series row
+// (and each table's X, Average and Std Dev rows) at a time.
+#pragma once
+
+#include <vector>
+
+#include "colplot/chart_options.hpp"
+#include "input/input_file.hpp"
+#include "output/chart_output.hpp"
+
+namespace colplot {
+
+// Throws Failure for a table it cannot read or a chart it cannot write.
+void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOptions& options, ChartOutput& output);
+
+}  // namespace colplot

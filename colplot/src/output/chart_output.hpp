@@ -1,0 +1,31 @@
+// Where the SVG a chart writer makes goes: straight into the chart file for
+// an SVG chart, so memory follows one row; into memory for PDF and PNG,
+// rendered whole once the SVG is complete. Either way the chart file is
+// written all or nothing (chart_file.hpp).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "colplot/chart_format.hpp"
+#include "output/chart_file.hpp"
+
+namespace colplot {
+
+class ChartOutput {
+ public:
+  ChartOutput(std::string path, ChartFormat format, int scale);
+
+  void write(std::string_view svg);
+  // Renders a PDF or PNG chart, then gives the chart file its name.
+  void finish();
+
+ private:
+  std::string path_;
+  ChartFormat format_;
+  int scale_;
+  ChartFile file_;
+  std::string svg_;  // PDF and PNG only
+};
+
+}  // namespace colplot

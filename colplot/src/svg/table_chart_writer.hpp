@@ -1,0 +1,62 @@
+// Writes a chart of one or more tables as an SVG 1.1 document, piece by
+// piece in drawing order: background and grid, each table's band of
+// Average ± Std Dev, each table's runs as thin lines, each table's Average
+// as a bold line, then the frame, the tick labels, the titles and the
+// legend. Only presentation attributes, no scripts, no styles, no external
+// references. The elements themselves come from svg_elements.hpp, their
+// path data from path_data.hpp.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "colplot/axis_ticks.hpp"
+#include "colplot/chart_geometry.hpp"
+#include "colplot/value_mapping.hpp"
+#include "svg/style.hpp"
+#include "svg/svg_elements.hpp"
+
+namespace colplot {
+
+// What the chart shows besides the tables' rows.
+struct ChartPlan {
+  std::string title;  // raw bytes, whole
+  Axis x_axis;
+  Axis y_axis;
+  ChartGeometry layout;
+  std::vector<LegendItem> legend;
+};
+
+class TableChartWriter {
+ public:
+  using Sink = std::function<void(std::string_view)>;
+
+  // hues: one for each table. With one table the elements' ids are "band",
+  // "series" and "average"; with several, "band-1", "series-1" and so on.
+  TableChartWriter(Sink sink, ChartPlan plan, std::vector<Hues> hues);
+
+  void begin();
+  void band(std::size_t table, std::span<const float> x, std::span<const float> average,
+            std::span<const float> std_dev);
+  void series_begin(std::size_t table);
+  // Positions 1 to min(x, row) are drawn.
+  void series(std::span<const float> x, std::span<const float> row);
+  void series_end();
+  void average(std::size_t table, std::span<const float> x, std::span<const float> average);
+  void finish();
+
+ private:
+  void flush_when_full();
+  std::string id(std::string_view what, std::size_t table) const;
+
+  Sink sink_;
+  ChartPlan plan_;
+  std::vector<Hues> hues_;
+  ValueMapping frame_;
+  std::string out_;
+};
+
+}  // namespace colplot
