@@ -39,6 +39,26 @@ const CellCase kNumbers[] = {
     {"    0.1000E-50", 0.0F},
     {"   -0.1000E-50", -0.0F},
     {"    0.1401E-44", std::numeric_limits<float>::denorm_min()},
+    // The spellings the reader takes besides colmerge's own fields.
+    {".5", 0.5F},
+    {"5.", 5.0F},
+    {"1E5", 100000.0F},
+    {"-0", -0.0F},
+    {"0e0", 0.0F},
+    {"inf", kInf},
+    {"INFINITY", kInf},
+    {"-inf", -kInf},
+    {"nan", std::numeric_limits<float>::quiet_NaN()},
+    {"  **  ", std::numeric_limits<float>::quiet_NaN()},
+    // At the ends of the range: the largest float, the first decimal past
+    // the rounding edge above it (3.40282356779...E+38), half the smallest
+    // subnormal (7.00649...E-46) from below and from above.
+    {"3.4028235E+38", std::numeric_limits<float>::max()},
+    {"3.4028236E+38", kInf},
+    {"-3.4028236E+38", -kInf},
+    {"0.7E-45", 0.0F},
+    {"0.71E-45", std::numeric_limits<float>::denorm_min()},
+    {"-0.7E-45", -0.0F},
 };
 
 TEST(ColplotCellValue, ReadsNumbersAndGaps) {
@@ -57,7 +77,8 @@ TEST(ColplotCellValue, ReadsNumbersAndGaps) {
 }
 
 TEST(ColplotCellValue, RefusesWhatIsNotANumber) {
-  for (const char* cell : {"", "              ", "abc", "1.2.3", "1,5", "  1 2  ", "+1", "**1*", "NaN NaN", "\r1.0"}) {
+  for (const char* cell : {"", "              ", "abc", "1.2.3", "1,5", "  1 2  ", "+1", "**1*", "NaN NaN", "\r1.0",
+                           "\t1.0", "1.0\t", "1e", "1e+", "-", ".", "e5", "- 1", "1.0-", "-*", "* *", "0x10"}) {
     float value = 123.0F;
     EXPECT_FALSE(colplot::parse_cell(cell, value)) << "'" << cell << "'";
     EXPECT_EQ(value, 123.0F) << "'" << cell << "'";

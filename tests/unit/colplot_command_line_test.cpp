@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "colplot/command_line.hpp"
@@ -64,6 +65,18 @@ TEST(ColplotCommandLine, EachParseStartsAfresh) {
   }
 }
 
+TEST(ColplotCommandLine, WithinReadsItsPercentage) {
+  const std::pair<const char*, float> cases[] = {
+      {"2.5", 2.5F}, {".5", 0.5F}, {"1E1", 10.0F}, {"1e-40", 1e-40F}, {"3.4028235E+38", 3.4028235E+38F},
+  };
+  for (const auto& [text, value] : cases) {
+    const CommandLine line = parse({"--within", text, "wsspickP.OUT"});
+    ASSERT_TRUE(line.options.within) << text;
+    EXPECT_EQ(line.options.within->value, value) << text;
+    EXPECT_EQ(line.options.within->text, text);
+  }
+}
+
 struct RefusalCase {
   std::vector<std::string> args;
   std::string message;
@@ -82,6 +95,13 @@ TEST(ColplotCommandLine, RefusalsNameTheOption) {
       {{"a.txt", "--ylabel"}, "--ylabel needs a text"},
       {{"a.txt", "--within"}, "--within needs a percentage"},
       {{"a.txt", "--within", "1e99"}, "--within takes a percentage above 0; '1e99' is not one"},
+      {{"a.txt", "--within", "1e-50"}, "--within takes a percentage above 0; '1e-50' is not one"},
+      {{"a.txt", "--within", "3.4028236E+38"}, "--within takes a percentage above 0; '3.4028236E+38' is not one"},
+      {{"a.txt", "--within", "0"}, "--within takes a percentage above 0; '0' is not one"},
+      {{"a.txt", "--within", "-5"}, "--within takes a percentage above 0; '-5' is not one"},
+      {{"a.txt", "--within", "inf"}, "--within takes a percentage above 0; 'inf' is not one"},
+      {{"a.txt", "--within", " 5"}, "--within takes a percentage above 0; ' 5' is not one"},
+      {{"a.txt", "--within", ""}, "--within takes a percentage above 0; '' is not one"},
       {{"a.txt", "--within", "nan"}, "--within takes a percentage above 0; 'nan' is not one"},
       {{"a.txt", "--within", "5%"}, "--within takes a percentage above 0; '5%' is not one"},
       {{"a.txt", "-o", "a.png", "--scale", "10"}, "--scale takes a whole number from 1 to 8; '10' is not one"},

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string_view>
 
-#include "textio/decimal_to_binary.hpp"
+#include "input/number_text.hpp"
 
 namespace colplot {
 namespace {
@@ -23,9 +23,7 @@ std::string decimal_digits(std::int64_t n) {
 // The double nearest to n × 10^exponent, correctly rounded from the decimal.
 double decimal_value(std::int64_t n, int exponent) {
   const std::string text = decimal_digits(n) + "e" + decimal_digits(exponent);
-  double value = 0.0;
-  textio::decimal_to_binary(text.data(), text.data() + text.size(), value);
-  return value;
+  return *read_number<double>(text);  // always a decimal within the range of double
 }
 
 constexpr double kFloatMax = std::numeric_limits<float>::max();

@@ -4,13 +4,12 @@
 
 #include <limits>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "colplot/chart_format.hpp"
 #include "command/option_parser.hpp"
-#include "textio/decimal_to_binary.hpp"
+#include "input/number_text.hpp"
 
 namespace colplot {
 namespace {
@@ -61,13 +60,11 @@ void set_once(std::optional<T>& slot, T value, int option_value) {
 }
 
 Percentage read_percentage(std::string_view text) {
-  float value = 0.0F;
-  const auto [end, ec] = textio::decimal_to_binary(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(value > 0.0F) ||
-      value == std::numeric_limits<float>::infinity()) {
+  const std::optional<float> value = read_number<float>(text);
+  if (!value || !(*value > 0.0F) || *value == std::numeric_limits<float>::infinity()) {
     throw UsageError("--within takes a percentage above 0; '" + std::string(text) + "' is not one");
   }
-  return Percentage{value, std::string(text)};
+  return Percentage{*value, std::string(text)};
 }
 
 int read_scale(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "colplot/cell_value.hpp"
 #include "colplot/failure.hpp"
 #include "colplot/line_source.hpp"
+#include "input/number_text.hpp"
 
 namespace colplot {
 namespace {
@@ -11,12 +12,6 @@ constexpr std::string_view kSection = "Model and Parameter Definition";
 constexpr std::string_view kWssMark = ") WSS =";
 constexpr std::size_t kNumberWidth = 3;  // the fit number between the brackets
 constexpr std::size_t kFieldWidth = 14;
-
-std::string_view trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A field's text as a message shows it: control bytes as "?".
 std::string shown(std::string_view field) {
@@ -37,7 +32,7 @@ FitHeader read_fit_header(std::string_view line) {
   std::string_view field = line.substr(mark + kWssMark.size());
   field = field.substr(0, field.find_last_not_of(' ') + 1);
   if (field.size() > kFieldWidth) return header;
-  header.field = trim(field);
+  header.field = trim_blanks(field);
   const bool asterisks = !header.field.empty() && header.field.find_first_not_of('*') == std::string_view::npos;
   header.kind = !asterisks && parse_cell(header.field, header.wss) ? FitHeader::Kind::header
                                                                    : FitHeader::Kind::unreadable;
