@@ -3,18 +3,16 @@
 // build without them, which renders nothing.
 #pragma once
 
-#include <functional>
+#include <string>
 #include <string_view>
 
+#include "chart/byte_sink.hpp"
 #include "colplot/chart_format.hpp"
 
 namespace colplot {
 
 // True when this build renders PDF and PNG.
 bool renders_pdf_and_png();
-
-// Receives the rendered bytes in pieces; it throws to fail the chart.
-using ByteSink = std::function<void(std::string_view)>;
 
 // Renders the whole SVG document svg, of width × height units at 96 to the
 // inch, as a PDF of width × height × 3/4 points (text as text, no creation

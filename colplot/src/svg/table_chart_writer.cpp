@@ -11,7 +11,7 @@ constexpr std::size_t kFlushSize = std::size_t{1} << 16;
 
 }  // namespace
 
-TableChartWriter::TableChartWriter(Sink sink, ChartPlan plan, std::vector<Hues> hues)
+TableChartWriter::TableChartWriter(ByteSink sink, ChartPlan plan, std::vector<Hues> hues)
     : sink_(std::move(sink)),
       plan_(std::move(plan)),
       hues_(std::move(hues)),

@@ -7,12 +7,12 @@
 // path data from path_data.hpp.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chart/byte_sink.hpp"
 #include "colplot/axis_ticks.hpp"
 #include "colplot/chart_geometry.hpp"
 #include "colplot/value_mapping.hpp"
@@ -32,11 +32,9 @@ struct ChartPlan {
 
 class TableChartWriter {
  public:
-  using Sink = std::function<void(std::string_view)>;
-
   // hues: one for each table. With one table the elements' ids are "band",
   // "series" and "average"; with several, "band-1", "series-1" and so on.
-  TableChartWriter(Sink sink, ChartPlan plan, std::vector<Hues> hues);
+  TableChartWriter(ByteSink sink, ChartPlan plan, std::vector<Hues> hues);
 
   void begin();
   void band(std::size_t table, std::span<const float> x, std::span<const float> average,
@@ -52,7 +50,7 @@ class TableChartWriter {
   void flush_when_full();
   std::string id(std::string_view what, std::size_t table) const;
 
-  Sink sink_;
+  ByteSink sink_;
   ChartPlan plan_;
   std::vector<Hues> hues_;
   ValueMapping frame_;
