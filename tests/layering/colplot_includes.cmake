@@ -13,6 +13,7 @@ set(rank_svg 2)
 set(rank_chart 3)
 set(rank_input 4)
 set(header_only_chart_options draw)
+set(header_only_failure input)
 set(header_only_program top)
 set(other_libraries cli textio)
 

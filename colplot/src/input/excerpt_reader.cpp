@@ -3,6 +3,7 @@
 #include "colplot/cell_value.hpp"
 #include "colplot/failure.hpp"
 #include "colplot/line_source.hpp"
+#include "input/failure_text.hpp"
 #include "input/number_text.hpp"
 
 namespace colplot {
@@ -12,15 +13,6 @@ constexpr std::string_view kSection = "Model and Parameter Definition";
 constexpr std::string_view kWssMark = ") WSS =";
 constexpr std::size_t kNumberWidth = 3;  // the fit number between the brackets
 constexpr std::size_t kFieldWidth = 14;
-
-// A field's text as a message shows it: control bytes as "?".
-std::string shown(std::string_view field) {
-  std::string text(field);
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return "'" + text + "'";
-}
 
 }  // namespace
 
@@ -47,8 +39,9 @@ std::vector<Fit> read_fits(int fd, const std::string& name) {
     const FitHeader header = read_fit_header(line.text);
     if (header.kind == FitHeader::Kind::not_header) continue;
     if (header.kind == FitHeader::Kind::unreadable) {
-      throw Failure(name + ": line " + std::to_string(line.number) + ": the WSS field " +
-                    shown(line.text.substr(line.text.rfind(kWssMark) + kWssMark.size())) + " is not a number");
+      throw line_failure(name, line.number,
+                         "the WSS field " + shown(line.text.substr(line.text.rfind(kWssMark) + kWssMark.size())) +
+                             " is not a number");
     }
     fits.push_back(Fit{static_cast<long>(fits.size()) + 1, line.number, header.wss, std::string(header.field)});
   }

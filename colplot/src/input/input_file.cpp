@@ -9,6 +9,7 @@
 
 #include "colplot/failure.hpp"
 #include "colplot/line_source.hpp"
+#include "input/failure_text.hpp"
 
 namespace colplot {
 namespace {
@@ -18,11 +19,11 @@ constexpr std::string_view kTableStart = "X Values >";
 }  // namespace
 
 InputFile::InputFile(std::string name) : name_(std::move(name)), fd_(::open(name_.c_str(), O_RDONLY | O_CLOEXEC)) {
-  if (fd_ < 0) throw Failure(name_ + ": cannot open: " + system_reason(errno));
+  if (fd_ < 0) throw cannot(name_, "open", system_reason(errno));
   if (::fstat(fd_, &status_) != 0) {
     const int err = errno;
     ::close(fd_);
-    throw Failure(name_ + ": cannot open: " + system_reason(err));
+    throw cannot(name_, "open", system_reason(err));
   }
   if (!S_ISREG(status_.st_mode)) {
     ::close(fd_);
@@ -47,7 +48,7 @@ bool InputFile::is(const std::string& path) const {
 }
 
 void InputFile::rewind() const {
-  if (::lseek(fd_, 0, SEEK_SET) != 0) throw Failure(name_ + ": cannot read it again: " + system_reason(errno));
+  if (::lseek(fd_, 0, SEEK_SET) != 0) throw cannot(name_, "read it again", system_reason(errno));
 }
 
 }  // namespace colplot

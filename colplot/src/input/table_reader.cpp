@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "colplot/cell_value.hpp"
-#include "colplot/failure.hpp"
+#include "input/failure_text.hpp"
 
 namespace colplot {
 namespace {
@@ -21,21 +21,15 @@ bool ends_with_tab(std::string_view text) { return !text.empty() && text.back() 
 
 std::string cells(std::size_t n) { return std::to_string(n) + (n == 1 ? " cell" : " cells"); }
 
-// A cell's text as a message shows it: at most 20 bytes, control bytes as "?".
-std::string shown(std::string_view cell) {
-  std::string text(cell.substr(0, 20));
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return "'" + text + (cell.size() > 20 ? "...'" : "'");
-}
+// A message quotes at most this many bytes of a cell.
+constexpr std::size_t kShownCell = 20;
 
 }  // namespace
 
 TableReader::TableReader(int fd, std::string name) : lines_(fd, name), name_(std::move(name)) {}
 
 void TableReader::fail(long line, const std::string& what) const {
-  throw Failure(name_ + ": line " + std::to_string(line) + ": " + what);
+  throw line_failure(name_, line, what);
 }
 
 void TableReader::read_cells(std::string_view text, long line, Row& row) const {
@@ -46,7 +40,7 @@ void TableReader::read_cells(std::string_view text, long line, Row& row) const {
     const std::string_view cell = text.substr(0, tab);
     float value = 0.0F;
     if (!parse_cell(cell, value)) {
-      fail(line, "cell " + std::to_string(number) + ": " + shown(cell) + " is not a number");
+      fail(line, "cell " + std::to_string(number) + ": " + shown(cell, kShownCell) + " is not a number");
     }
     row.cells.push_back(value);
     if (tab == std::string_view::npos) return;
@@ -121,7 +115,7 @@ bool TableReader::next(Row& row) {
       case Expect::end:
         return false;
       case Expect::x_values:
-        throw Failure(name_ + ": line 1: the file is empty; a table begins with its 'X Values >' row");
+        fail(1, "the file is empty; a table begins with its 'X Values >' row");
       case Expect::series_or_average:
         fail(last, "the table ends here, before its Average, Std Dev and CV % rows (the run that wrote it stopped early)");
       case Expect::std_dev:

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "colplot/chart_names.hpp"
-#include "colplot/failure.hpp"
+#include "input/failure_text.hpp"
 
 namespace colplot {
 namespace {
@@ -63,8 +63,8 @@ ChartFile::ChartFile(std::string path) : path_(std::move(path)) {
     watch(temporary_);
   }
   sigprocmask(SIG_SETMASK, &previous, nullptr);
-  if (fd_ < 0) fail("cannot create the chart", err);
-  if (::fchmod(fd_, 0666 & ~current_umask()) != 0) fail("cannot create the chart", errno);
+  if (fd_ < 0) fail("create the chart", err);
+  if (::fchmod(fd_, 0666 & ~current_umask()) != 0) fail("create the chart", errno);
 }
 
 ChartFile::~ChartFile() {
@@ -75,14 +75,14 @@ ChartFile::~ChartFile() {
   }
 }
 
-void ChartFile::fail(const std::string& what, int err) { throw Failure(path_ + ": " + what + ": " + system_reason(err)); }
+void ChartFile::fail(std::string_view verb, int err) { throw cannot(path_, verb, system_reason(err)); }
 
 void ChartFile::write(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t done = ::write(fd_, bytes.data(), bytes.size());
     if (done < 0) {
       if (errno == EINTR) continue;
-      fail("cannot write the chart", errno);
+      fail("write the chart", errno);
     }
     bytes.remove_prefix(static_cast<std::size_t>(done));
   }
@@ -90,8 +90,8 @@ void ChartFile::write(std::string_view bytes) {
 
 void ChartFile::commit() {
   const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0) fail("cannot write the chart", errno);
-  if (::rename(temporary_.c_str(), path_.c_str()) != 0) fail("cannot write the chart", errno);
+  if (::close(fd) != 0) fail("write the chart", errno);
+  if (::rename(temporary_.c_str(), path_.c_str()) != 0) fail("write the chart", errno);
   temporary_.clear();
   unwatch();
 }

@@ -22,7 +22,7 @@ class ChartFile {
   void commit();
 
  private:
-  [[noreturn]] void fail(const std::string& what, int err);
+  [[noreturn]] void fail(std::string_view verb, int err);
 
   std::string path_;
   std::string temporary_;

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "colplot/failure.hpp"
+#include "input/failure_text.hpp"
 #include "output/render.hpp"
 
 namespace colplot {
@@ -55,7 +55,7 @@ class Renderer {
  public:
   Renderer(const std::string& chart_path, const ByteSink& sink) : path_(chart_path), target_{&sink, nullptr} {}
 
-  [[noreturn]] void fail(const std::string& why) const { throw Failure(path_ + ": cannot render the chart: " + why); }
+  [[noreturn]] void fail(const std::string& why) const { throw cannot(path_, "render the chart", why); }
 
   // librsvg's reason, freed before the failure is thrown.
   [[noreturn]] void fail(GError* error) const {
