@@ -8,25 +8,12 @@
 #             backtrace() or dladdr() is missing (musl).
 # TEXTIO_CALL_LISTING=auto takes libdw when pkg-config finds it, otherwise
 # portable. TEXTIO_CALL_LISTING_FORM holds the form the build has.
-set(TEXTIO_CALL_LISTING auto CACHE STRING "Call listing of a fatal report: auto, libdw or portable")
-set_property(CACHE TEXTIO_CALL_LISTING PROPERTY STRINGS auto libdw portable)
-if(NOT TEXTIO_CALL_LISTING MATCHES "^(auto|libdw|portable)$")
-  message(FATAL_ERROR "TEXTIO_CALL_LISTING is '${TEXTIO_CALL_LISTING}'; it takes auto, libdw or portable")
-endif()
-
+optional_library(TEXTIO_CALL_LISTING PREFIX LIBDW MODULES libdw CHOICES auto libdw portable
+                 DOC "Call listing of a fatal report: auto, libdw or portable"
+                 NEEDED "libdw and pkg-config are needed (Debian: libdw-dev pkg-config)")
 set(TEXTIO_CALL_LISTING_FORM portable)
-if(TEXTIO_CALL_LISTING STREQUAL "libdw")
-  find_package(PkgConfig REQUIRED)
-  pkg_check_modules(LIBDW REQUIRED IMPORTED_TARGET libdw)
+if(LIBDW_FOUND)
   set(TEXTIO_CALL_LISTING_FORM libdw)
-elseif(TEXTIO_CALL_LISTING STREQUAL "auto")
-  find_package(PkgConfig QUIET)
-  if(PKG_CONFIG_FOUND)
-    pkg_check_modules(LIBDW QUIET IMPORTED_TARGET libdw)
-    if(LIBDW_FOUND)
-      set(TEXTIO_CALL_LISTING_FORM libdw)
-    endif()
-  endif()
 endif()
 
 # backtrace() is in the C library, or in libexecinfo (the BSDs, where it is

@@ -1,20 +1,31 @@
-# add_program(NAME [CALL_LISTING] LINK <libraries>...): one of the programs,
-# laid out as all of them are. Its sources are NAME/src/*.cpp; all but the
+# add_program(NAME [CALL_LISTING] LINK <libraries>... [RENDERER <source> RENDERER_LINK <libraries>...]):
+# one of the programs, laid out as all of them are. Its sources are
+# NAME/src/*.cpp and those of its job folders, NAME/src/*/*.cpp; all but the
 # entry src/main.cpp form the library NAME_core, with the public headers of
-# NAME/include, so that tests and fuzz targets can run its parts in process.
-# The program is the entry linked with that library; CALL_LISTING links what
-# its error reports' call listing needs. It installs with its manual page
-# docs/NAME.1.
+# NAME/include and the private ones beside the sources (a job folder's
+# included as "<folder>/<name>.hpp"), so that tests and fuzz targets can run
+# its parts in process. LINK takes target_link_libraries' words: libraries
+# after PRIVATE are the sources' own. The program is the entry linked with
+# that library; CALL_LISTING links what its error reports' call listing
+# needs. RENDERER is a source deeper in src/ that the build chose for the
+# program alone among several, and RENDERER_LINK the libraries it needs. It
+# installs with its manual page docs/NAME.1.
 function(add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "CALL_LISTING" "" "LINK")
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
-  list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/src/main.cpp)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "CALL_LISTING" "RENDERER" "LINK;RENDERER_LINK")
+  set(src ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  file(GLOB sources CONFIGURE_DEPENDS ${src}/*.cpp ${src}/*/*.cpp)
+  list(REMOVE_ITEM sources ${src}/main.cpp)
   add_library(${name}_core STATIC ${sources})
-  target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include PRIVATE ${src})
   target_link_libraries(${name}_core PUBLIC ${arg_LINK})
 
   add_executable(${name} src/main.cpp)
+  target_include_directories(${name} PRIVATE ${src})
   target_link_libraries(${name} PRIVATE ${name}_core)
+  if(arg_RENDERER)
+    target_sources(${name} PRIVATE ${arg_RENDERER})
+    target_link_libraries(${name} PRIVATE ${arg_RENDERER_LINK})
+  endif()
   if(arg_CALL_LISTING)
     textio_listing_program(${name})
   endif()
