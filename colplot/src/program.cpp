@@ -1,18 +1,13 @@
 #include "colplot/program.hpp"
 
-#include <cstdio>
-#include <exception>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
-#include "cli/info_request.hpp"
 #include "colplot/chart_format.hpp"
 #include "colplot/chart_names.hpp"
 #include "colplot/command_line.hpp"
 #include "colplot/failure.hpp"
-#include "command/usage.hpp"
 #include "draw/fits_chart.hpp"
 #include "draw/table_chart.hpp"
 #include "input/input_file.hpp"
@@ -23,8 +18,6 @@ namespace colplot {
 namespace {
 
 constexpr int kDefaultScale = 2;
-
-void say(const std::string& text) { std::fputs(text.c_str(), stderr); }
 
 // What fits which input: --within the excerpt file, --no-runs tables; an
 // excerpt file is charted alone.
@@ -47,7 +40,9 @@ void check_inputs(const std::vector<std::unique_ptr<InputFile>>& inputs, const C
   }
 }
 
-void draw(const CommandLine& line) {
+}  // namespace
+
+void run(const CommandLine& line) {
   const ChartOptions& options = line.options;
   std::vector<std::unique_ptr<InputFile>> inputs;
   for (const std::string& name : line.inputs) inputs.push_back(std::make_unique<InputFile>(name));
@@ -79,29 +74,6 @@ void draw(const CommandLine& line) {
     draw_table_chart(tables, options, output);
   }
   output.finish();
-}
-
-}  // namespace
-
-int run(int argc, char** argv) {
-  try {
-    const CommandLine line = parse_command_line(argc, argv);
-    if (line.info) {
-      const std::string version = version_text(renders_pdf_and_png());
-      return cli::answer(*line.info, cli::ProgramInfo{"colplot", version, kUsage});
-    }
-    draw(line);
-    return 0;
-  } catch (const UsageError& error) {
-    say(std::string("colplot: ") + error.what() + "\nTry 'colplot --help' for more information.\n");
-  } catch (const Failure& error) {
-    say(std::string("colplot: ") + error.what() + "\n");
-  } catch (const std::bad_alloc&) {
-    say("colplot: out of memory\n");
-  } catch (const std::exception& error) {
-    say(std::string("colplot: ") + error.what() + "\n");
-  }
-  return 2;
 }
 
 }  // namespace colplot

@@ -2,8 +2,9 @@
 # its own headers and those of the folders below it, never one above or
 # beside it. A public header (colplot/NAME.hpp) belongs to the folder of its
 # source NAME.cpp, or to the folder named below for a header without one.
-# main.cpp and program.cpp, in src/ itself, are the top and may include
-# anything. cli/ and textio/ are other libraries. Run as
+# The sources in src/ itself (main.cpp, the run and the program's body) are
+# the top: they may include anything, and only they include a header of src/
+# by its bare name. cli/ and textio/ are other libraries. Run as
 # `cmake -DSOURCE_DIR=<colplot> -P`.
 cmake_minimum_required(VERSION 3.25)
 set(rank_command 0)
@@ -14,7 +15,6 @@ set(rank_chart 3)
 set(rank_input 4)
 set(header_only_chart_options draw)
 set(header_only_failure input)
-set(header_only_program top)
 set(other_libraries cli textio)
 
 # The folder a colplot source belongs to: "top" for src/NAME.cpp.
@@ -34,7 +34,7 @@ function(folder_of source out)
   endif()
   if(source MATCHES "^src/([a-z_]+)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
-  elseif(source MATCHES "^src/[a-z_]+\\.cpp$")
+  elseif(source MATCHES "^src/[a-z_]+\\.[ch]pp$")
     set(${out} top PARENT_SCOPE)
   else()
     set(${out} "" PARENT_SCOPE)
@@ -52,6 +52,9 @@ foreach(source IN LISTS sources)
   endif()
   file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^#include \"")
   foreach(line IN LISTS includes)
+    if(from STREQUAL "top" AND line MATCHES "^#include \"[a-z_]+\\.hpp\"")
+      continue()
+    endif()
     if(NOT line MATCHES "^#include \"([a-z_]+)/([a-z_]+)\\.hpp\"")
       string(APPEND wrong "\n  ${source}: ${line} (an include names its folder)")
       continue()

@@ -1,12 +1,15 @@
-// The colplot program: its whole run, from the command line to the exit
-// status.
+// The colplot program's body: the chart a command line asks for, from
+// reading its inputs to writing the chart.
 #pragma once
+
+#include "colplot/command_line.hpp"
 
 namespace colplot {
 
-// Draws the chart the command line asks for, or answers --help, -h or
-// --version. Gives the exit status: 0 when the chart is written or the
-// answer given, 2 otherwise, with a message on standard error.
-int run(int argc, char** argv);
+// Draws the chart the command line asks for. Throws Failure when an input
+// cannot be read or the chart cannot be written, and UsageError when the
+// options do not fit the inputs; the run around it (run_program.hpp) turns
+// them into a message and the exit status.
+void run(const CommandLine& line);
 
 }  // namespace colplot

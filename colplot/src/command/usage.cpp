@@ -1,10 +1,14 @@
 #include "command/usage.hpp"
 
+#include <string_view>
+
 #include "cli/program_versions.hpp"
+#include "output/render.hpp"
 
 namespace colplot {
+namespace {
 
-const std::string_view kUsage =
+constexpr std::string_view kUsage =
     "Usage: colplot TABLE... [-o FILE] [options]\n"
     "       colplot wsspickP.OUT [-o FILE] [options]\n"
     "Draws tables written by colmerge (All_<stem>.txt or .csv) as a chart: each\n"
@@ -38,10 +42,13 @@ const std::string_view kUsage =
     "that cannot be read (the message names the file and the line), or a chart\n"
     "that cannot be written. No chart is left half-written.\n";
 
-std::string version_text(bool pdf_and_png) {
-  return std::string("colplot " COLPLOT_VERSION "\n") +
-         (pdf_and_png ? "Charts: SVG, PDF, PNG\n"
-                      : "Charts: SVG (built without librsvg: no PDF or PNG)\n");
-}
+constexpr std::string_view kVersionWithPdfAndPng = "colplot " COLPLOT_VERSION "\nCharts: SVG, PDF, PNG\n";
+constexpr std::string_view kVersionSvgOnly =
+    "colplot " COLPLOT_VERSION "\nCharts: SVG (built without librsvg: no PDF or PNG)\n";
+
+}  // namespace
+
+const cli::ProgramInfo kProgramInfo{"colplot", renders_pdf_and_png() ? kVersionWithPdfAndPng : kVersionSvgOnly,
+                                    kUsage};
 
 }  // namespace colplot

@@ -1,14 +1,12 @@
-// colplot's --help text and --version lines.
+// What --help, -h and --version answer, wherever they stand on the line.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "cli/info_request.hpp"
 
 namespace colplot {
 
-extern const std::string_view kUsage;
-
-// The version line, then the formats this build writes.
-std::string version_text(bool pdf_and_png);
+// The program's name, version lines and usage text. The version lines name
+// the formats this build writes, as its renderer says.
+extern const cli::ProgramInfo kProgramInfo;
 
 }  // namespace colplot
