@@ -2,8 +2,8 @@
 #include "textio/statements.hpp"
 #include "textio/units.hpp"
 #include "wsspick/band_count.hpp"
+#include "wsspick/files_and_units.hpp"
 #include "wsspick/finish_run.hpp"
-#include "wsspick/working_files.hpp"
 
 namespace wsspick {
 

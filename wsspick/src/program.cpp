@@ -2,10 +2,10 @@
 
 #include "textio/units.hpp"
 #include "textio/working_files.hpp"
+#include "wsspick/files_and_units.hpp"
 #include "wsspick/finish_run.hpp"
 #include "wsspick/report_scan.hpp"
 #include "wsspick/start_up.hpp"
-#include "wsspick/working_files.hpp"
 
 namespace wsspick {
 

@@ -1,10 +1,10 @@
 #include "textio/run.hpp"
 #include "textio/statements.hpp"
 #include "textio/units.hpp"
+#include "wsspick/files_and_units.hpp"
 #include "wsspick/line_history.hpp"
 #include "wsspick/report_keys.hpp"
 #include "wsspick/report_scan.hpp"
-#include "wsspick/working_files.hpp"
 
 namespace wsspick {
 namespace {

@@ -7,7 +7,7 @@
 #include "textio/run.hpp"
 #include "textio/statements.hpp"
 #include "textio/units.hpp"
-#include "wsspick/working_files.hpp"
+#include "wsspick/files_and_units.hpp"
 
 namespace wsspick {
 namespace {

@@ -1,7 +1,7 @@
 #include "textio/files.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/run.hpp"
-#include "wsspick/working_files.hpp"
+#include "wsspick/files_and_units.hpp"
 
 namespace wsspick {
 
