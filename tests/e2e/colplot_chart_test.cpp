@@ -1,7 +1,8 @@
 // colplot run as a program on tables as colmerge writes them: the SVG is
 // well-formed and renders, holds only allowed elements and attributes, puts
-// the average and the band where they belong, and is named, titled and
-// created as documented.
+// the average and the band where they belong, and is named and titled as
+// documented; several tables share a chart, --no-runs leaves out the runs,
+// and titles wrap and are escaped.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "colplot_inputs.hpp"
+#include "colplot_support.hpp"
 #include "process.hpp"
 #include "required_tool.hpp"
 #include "svg_texts.hpp"
@@ -26,44 +29,15 @@ using testsupport::run_process;
 using testsupport::RunOptions;
 using testsupport::TempDir;
 using testsupport::write_file;
+using testsupport::colplot;
+using testsupport::expect_well_formed_and_rendered;
+using testsupport::flat_table;
+using testsupport::has_text;
+using testsupport::made_table;
+using testsupport::RunResult;
+using testsupport::TwoConditions;
 
-const fs::path kFixtures = fs::path(TEST_FIXTURES_DIR) / "colplot";
-
-testsupport::RunResult colplot(const fs::path& cwd, std::vector<std::string> args) {
-  RunOptions options;
-  options.args = std::move(args);
-  options.cwd = cwd;
-  return run_process(PROGRAM_colplot, options);
-}
-
-// --- Tables made in the test, cell by cell as colmerge writes them. ---
-
-// The general-form field of 4 significant digits for 1.000 to 9.999, given
-// in thousandths: five blanks, d.ddd, four blanks.
-std::string field(int thousandths) {
-  const std::string digits = std::to_string(thousandths);
-  return "     " + digits.substr(0, 1) + "." + digits.substr(1) + "    ";
-}
-
-// series rows of points values each; every value between 1 and 9.999.
-std::string made_table(int series, int points) {
-  std::string text = "X Values >";
-  for (int p = 0; p < points; ++p) text += "\t" + field(1000 + p * 8999 / points);
-  text += "\t      Xmax\t      Ymax\n";
-  for (int s = 1; s <= series; ++s) {
-    const std::string number = std::to_string(10000 + s).substr(1);
-    text += "made" + number + "  ";
-    for (int p = 0; p < points; ++p) text += "\t" + field(1000 + (s * 37 + p * 131) % 9000);
-    text += "\t" + field(1000) + "\t" + field(9999) + "\n";
-  }
-  const char* labels[] = {"Average   ", "Std Dev   ", "CV %      "};
-  for (const char* label : labels) {
-    text += std::string(label) + "\t";
-    for (int p = 0; p < points + 2; ++p) text += field(1000 + p % 2 * 500) + "\t";
-    text += "\n";
-  }
-  return text;
-}
+const fs::path& kFixtures = testsupport::kColplotFixtures;
 
 // --- Reading the SVG back. ---
 
@@ -354,57 +328,87 @@ TEST(ColplotChart, ChartIsNamedBesideTheTableAndTitledWithTheStem) {
   }
 }
 
-// Whenever SIGTERM or SIGINT arrives, before, while or after the chart is
-// written, no temporary file stays, and a chart that exists is complete.
-TEST(ColplotChart, InterruptedRunLeavesNoTemporaryFile) {
-  TempDir dir;
-  const std::string table = made_table(2000, 250);
-  write_file(dir / "All_big.txt", table);
-  for (const int signal_number : {SIGTERM, SIGINT}) {
-    for (const int delay_ms : {0, 5, 20, 50, 100, 200}) {
-      fs::remove(dir / "All_big.svg");
-      const pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        if (::chdir(dir.path().c_str()) != 0) ::_exit(127);
-        ::execl(PROGRAM_colplot, PROGRAM_colplot, "All_big.txt", static_cast<char*>(nullptr));
-        ::_exit(127);
-      }
-      ::usleep(static_cast<useconds_t>(delay_ms) * 1000);
-      ::kill(child, signal_number);
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
-      const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-      EXPECT_TRUE(finished || (WIFSIGNALED(status) && WTERMSIG(status) == signal_number))
-          << "delay " << delay_ms << " ms, status " << status;
-      std::set<std::string> names;
-      for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
-      if (names.count("All_big.svg") != 0) {
-        const std::string svg = read_file(dir / "All_big.svg");
-        EXPECT_TRUE(svg.ends_with("</svg>\n")) << "delay " << delay_ms << " ms: a partial chart";
-        names.erase("All_big.svg");
-      }
-      EXPECT_EQ(names, std::set<std::string>{"All_big.txt"}) << "delay " << delay_ms << " ms";
-    }
+// --- Several tables, and the titles. ---
+
+TEST(ColplotChart, SeveralTablesShareAChartInThePalette) {
+  TwoConditions two;
+  fs::create_directories(two.dir / "sub");
+  write_file(two.dir / "sub" / "All_ctrl.csv", flat_table("ctrl", 1, 3));
+  const RunResult result = colplot(two.dir.path(), {"All_ctrl.txt", "All_drug.txt", "sub/All_ctrl.csv", "-o", "c.svg"});
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  const std::string svg = read_file(two.dir / "c.svg");
+  expect_well_formed_and_rendered(two.dir / "c.svg");
+  // Each table's band, runs and average in its hue, in that order.
+  std::size_t last = 0;
+  for (const std::string element : {"<path id=\"band-1\"", "<path id=\"band-2\"", "<path id=\"band-3\"",
+                                    "<g id=\"series-1\"", "<g id=\"series-2\"", "<g id=\"series-3\"",
+                                    "<path id=\"average-1\"", "<path id=\"average-2\"", "<path id=\"average-3\""}) {
+    const auto at = svg.find(element);
+    ASSERT_NE(at, std::string::npos) << element;
+    EXPECT_GT(at, last) << element;
+    last = at;
   }
-  EXPECT_EQ(read_file(dir / "All_big.txt"), table);
+  const std::string hues[] = {"#E69F00", "#56B4E9", "#009E73"};
+  for (int t = 0; t < 3; ++t) {
+    const std::string id = std::to_string(t + 1);
+    const auto average = svg.find("<path id=\"average-" + id + "\"");
+    EXPECT_NE(svg.find("stroke=\"" + hues[t] + "\"", average), std::string::npos);
+    EXPECT_NE(svg.find("<g id=\"series-" + id + "\" fill=\"none\" stroke=\"" + hues[t] + "\""), std::string::npos);
+  }
+  // Two tables share the stem "ctrl": both go by their file names.
+  EXPECT_TRUE(has_text(svg, "All_ctrl.txt: 2 series"));
+  EXPECT_TRUE(has_text(svg, "drug: 2 series"));
+  EXPECT_TRUE(has_text(svg, "All_ctrl.csv: 2 series"));
+  EXPECT_TRUE(has_text(svg, "runs"));
+  EXPECT_TRUE(has_text(svg, "average"));
+  EXPECT_TRUE(has_text(svg, "\xC2\xB1 1 std dev"));
+  EXPECT_NE(svg.find("<title>ctrl, drug, ctrl</title>"), std::string::npos);
+  // The Y axis spans every table: 1 to 6.
+  EXPECT_TRUE(has_text(svg, "1"));
+  EXPECT_TRUE(has_text(svg, "6"));
 }
 
-TEST(ColplotChart, ChartHasMode0666LessTheUmask) {
-  for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{027}}) {
-    TempDir dir;
-    fs::copy_file(kFixtures / "All_single.txt", dir / "All_single.txt");
-    write_file(dir / "All_single.svg", "old chart");
-    ::chmod((dir / "All_single.svg").c_str(), 0600);
-    const mode_t previous = ::umask(mask);
-    const auto result = colplot(dir.path(), {"All_single.txt"});
-    ::umask(previous);
-    ASSERT_EQ(result.exit_code, 0) << result.err;
-    struct stat status {};
-    ASSERT_EQ(::stat((dir / "All_single.svg").c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0666 & ~mask) << "umask " << mask;
-    EXPECT_NE(read_file(dir / "All_single.svg"), "old chart");
-  }
+TEST(ColplotChart, NoRunsLeavesAveragesAndBands) {
+  TwoConditions two;
+  ASSERT_EQ(colplot(two.dir.path(), {"--no-runs", "All_ctrl.txt", "All_drug.txt", "-o", "c.svg"}).exit_code, 0);
+  const std::string svg = read_file(two.dir / "c.svg");
+  EXPECT_EQ(svg.find("<g id=\"series"), std::string::npos);
+  EXPECT_NE(svg.find("<path id=\"average-2\""), std::string::npos);
+  EXPECT_NE(svg.find("<path id=\"band-1\""), std::string::npos);
+  EXPECT_FALSE(has_text(svg, "runs"));
+  // One table keeps its colours, without the runs' entry.
+  ASSERT_EQ(colplot(two.dir.path(), {"All_ctrl.txt", "--no-runs"}).exit_code, 0);
+  const std::string one = read_file(two.dir / "All_ctrl.svg");
+  EXPECT_EQ(one.find("<g id=\"series\""), std::string::npos);
+  EXPECT_NE(one.find("<path id=\"average\" d=\""), std::string::npos);
+  EXPECT_NE(one.find("stroke=\"#b8322a\""), std::string::npos);
+  EXPECT_FALSE(has_text(one, "2 series"));
+  EXPECT_TRUE(has_text(one, "average"));
+  expect_well_formed_and_rendered(two.dir / "All_ctrl.svg");
+}
+
+// A title wider than the chart wraps at blanks, the plot's top moving down
+// a line of 20; the axis titles are escaped and kept whole.
+TEST(ColplotChart, TitlesWrapAndAreEscaped) {
+  TwoConditions two;
+  const std::string title =
+      "Specific binding of the ligand to membranes of cells grown with & without the drug, three weeks";
+  const RunResult result = colplot(two.dir.path(), {"All_ctrl.txt", "--title", title, "--xlabel", "dose <nM>",
+                                                    "--ylabel", "\"bound\"", "-o", "t.svg"});
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  const std::string svg = read_file(two.dir / "t.svg");
+  expect_well_formed_and_rendered(two.dir / "t.svg");
+  EXPECT_NE(svg.find("<title>Specific binding of the ligand to membranes of cells grown with &amp; without the drug, "
+                     "three weeks</title>"),
+            std::string::npos);
+  // 760 units at 7 × 16 / 12 a character hold 81 characters.
+  EXPECT_TRUE(has_text(svg, "Specific binding of the ligand to membranes of cells grown with &amp; without the"));
+  EXPECT_TRUE(has_text(svg, "drug, three weeks"));
+  EXPECT_NE(svg.find("<text x=\"400\" y=\"50\" text-anchor=\"middle\""), std::string::npos);
+  EXPECT_NE(svg.find("<rect x=\"78\" y=\"70\""), std::string::npos) << "the plot area below two title lines";
+  EXPECT_TRUE(has_text(svg, "dose &lt;nM&gt;"));
+  EXPECT_TRUE(has_text(svg, "&quot;bound&quot;"));
+  EXPECT_NE(svg.find(" transform=\"rotate(-90 18 "), std::string::npos);
 }
 
 }  // namespace

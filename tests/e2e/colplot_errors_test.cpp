@@ -1,6 +1,7 @@
 // colplot's refusals: each with its message on standard error, status 2,
-// nothing on standard output, the table untouched and no file left behind;
-// and the usage, help and version lines.
+// nothing on standard output, the table untouched and no file left behind,
+// those of the command line alone and those of inputs and options that do
+// not go together; and the usage, help and version lines.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "colplot_inputs.hpp"
+#include "colplot_support.hpp"
 #include "process.hpp"
 #include "program_texts.hpp"
 
@@ -19,21 +22,12 @@ using testsupport::run_process;
 using testsupport::RunOptions;
 using testsupport::TempDir;
 using testsupport::write_file;
-
-testsupport::RunResult colplot(const fs::path& cwd, std::vector<std::string> args) {
-  RunOptions options;
-  options.args = std::move(args);
-  options.cwd = cwd;
-  return run_process(PROGRAM_colplot, options);
-}
-
-std::set<std::string> files_in(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    names.insert(fs::relative(entry.path(), folder).string());
-  }
-  return names;
-}
+using testsupport::colplot;
+using testsupport::excerpts;
+using testsupport::files_in;
+using testsupport::flat_table;
+using testsupport::kFits;
+using testsupport::RunResult;
 
 const std::string kX = "X Values >\t     0.000    \t     1.000    \t     2.000    \t      Xmax\t      Ymax\n";
 const std::string kSeries1 = "t0001     \t     1.000    \t     2.000    \t     3.000    \t     2.000    \t     3.000    \n";
@@ -211,6 +205,50 @@ TEST(ColplotErrors, HelpVersionAndNamesAfterTheDoubleDash) {
   const auto dashed = colplot(dir.path(), {"--", "-t.txt"});
   EXPECT_EQ(dashed.exit_code, 0) << dashed.err;
   EXPECT_TRUE(fs::exists(dir / "-t.svg"));
+}
+
+// --- Refusals that need the inputs read. ---
+
+TEST(ColplotErrors, InputsAndOptionsThatDoNotGoTogetherAreRefused) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::string help = "\nTry 'colplot --help' for more information.\n";
+  const Case cases[] = {
+      {"an unknown extension", {"All_ctrl.txt", "-o", "chart.jpg"},
+       "colplot: 'chart.jpg': a chart's name ends in .svg, .pdf or .png, or has no extension" + help},
+      {"an extension in capitals that is none of the three", {"All_ctrl.txt", "-o", "c.d/chart.SVGZ"},
+       "colplot: 'c.d/chart.SVGZ': a chart's name ends in .svg, .pdf or .png, or has no extension" + help},
+      {"--within with a table", {"All_ctrl.txt", "--within", "5"},
+       "colplot: --within fits only wsspick's excerpt file; 'All_ctrl.txt' is a table" + help},
+      {"--no-runs with the excerpt file", {"wsspickP.OUT", "--no-runs"},
+       "colplot: --no-runs fits only tables; 'wsspickP.OUT' is wsspick's excerpt file" + help},
+      {"a table and the excerpt file", {"All_ctrl.txt", "wsspickP.OUT", "-o", "c.svg"},
+       "colplot: wsspickP.OUT: wsspick's excerpt file is charted alone, not with 'All_ctrl.txt'\n"},
+      {"an excerpt file without a header", {"empty.OUT"},
+       "colplot: empty.OUT: neither a table written by colmerge (its first line begins with 'X Values >') nor "
+       "wsspick's excerpt file (no line holds a fit's header, 'Model and Parameter Definition (NNN) WSS = <value>')\n"},
+      {"a header with an unreadable WSS", {"bad.OUT"},
+       "colplot: bad.OUT: line 4: the WSS field '  0.3x8770    ' is not a number\n"},
+      {"a header with asterisks", {"stars.OUT"},
+       "colplot: stars.OUT: line 1: the WSS field '**************' is not a number\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    write_file(dir / "All_ctrl.txt", flat_table("ctrl", 2, 4));
+    write_file(dir / "wsspickP.OUT", excerpts(kFits));
+    write_file(dir / "empty.OUT", " Model and Parameter Definition\n ------\n");
+    write_file(dir / "bad.OUT", excerpts({"  0.842150    ", "  0.3x8770    "}));
+    write_file(dir / "stars.OUT", excerpts({"**************"}));
+    const std::set<std::string> before = files_in(dir.path());
+    const RunResult result = colplot(dir.path(), c.args);
+    EXPECT_EQ(result.exit_code, 2) << c.what;
+    EXPECT_EQ(result.err, c.message) << c.what;
+    EXPECT_EQ(result.out, "") << c.what;
+    EXPECT_EQ(files_in(dir.path()), before) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 // Lines of ten million bytes: colmerge reads the whole field and stays within
 // a small multiple of the line in memory; wsspick, which keeps only the first
 // 80 characters of a report line, needs no more memory for such a line than
-// for a short one. Peak memory is the resident set the kernel reports for
-// the ended process.
+// for a short one; colplot refuses a line past its limit of 4 MiB. Peak
+// memory is the resident set the kernel reports for the ended process.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "address_sanitizer.hpp"
+#include "colplot_support.hpp"
 #include "measured_run.hpp"
 #include "scratch_scene.hpp"
 #include "wsspick_support.hpp"
@@ -95,6 +97,37 @@ TEST(LongLines, WsspickMemoryDoesNotGrowWithALongReportLine) {
   RecordProperty("peak_kib_10M", static_cast<int>(long_line));
   // Page-level noise only: far below the size of the line.
   EXPECT_LT(long_line, short_line + 512) << short_line << " KiB for 80 characters";
+}
+
+// colplot keeps one line in hand, of at most 4 MiB: a longer one, wherever
+// it stands, fails the run naming the file and the line, with status 2 and
+// no chart or temporary file left; a line of 4 MiB exactly is read whole.
+TEST(LongLines, ColplotRefusesALinePastItsLimit) {
+  constexpr std::size_t kLimit = std::size_t{4} << 20;
+  const std::string x_row = "X Values >\t     1.000    \t      Xmax\t      Ymax\n";
+  struct Case {
+    const char* what;
+    std::string table;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"the X row a byte past the limit", "X Values >\t" + std::string(kLimit - 10, '3') + "\n",
+       "colplot: All_long.txt: line 1: longer than 4194304 bytes; not a table written by colmerge\n"},
+      {"a series row a byte past the limit", x_row + "t0001     \t" + std::string(kLimit - 10, '3') + "\n",
+       "colplot: All_long.txt: line 2: longer than 4194304 bytes; not a table written by colmerge\n"},
+      {"a series row at the limit, one cell of +Infinity",
+       x_row + "t0001     \t" + std::string(kLimit - 11, '3') + "\n",
+       "colplot: All_long.txt: line 2: a series row ends with its Xmax and Ymax cells; this one has 1 cell\n"},
+  };
+  for (const Case& c : cases) {
+    Scene scene;
+    scene.put("All_long.txt", c.table);
+    const auto r = run(scene, PROGRAM_colplot, {"All_long.txt"}, "");
+    EXPECT_EQ(r.exit_code, 2) << c.what;
+    EXPECT_EQ(r.err, c.message) << c.what;
+    EXPECT_EQ(r.out, "") << c.what;
+    EXPECT_EQ(testsupport::files_in(scene.work()), std::set<std::string>{"All_long.txt"}) << c.what;
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct WrapCase {
   std::vector<std::string> lines;
 };
 
-TEST(ColplotLayout, TextWrapsAtBlanks) {
+TEST(ColplotChartGeometry, TextWrapsAtBlanks) {
   const WrapCase cases[] = {
       {"fits: one line, as given", "time (min)", 70, {"time (min)"}},
       {"one character too wide", "time (min)", 69, {"time", "(min)"}},
@@ -37,7 +37,7 @@ TEST(ColplotLayout, TextWrapsAtBlanks) {
   EXPECT_EQ(colplot::text_width("\xC2\xB1 1 std dev", 7), 77);
 }
 
-TEST(ColplotLayout, TheDefaultChartKeepsItsPlaces) {
+TEST(ColplotChartGeometry, TheDefaultChartKeepsItsPlaces) {
   const colplot::ChartGeometry layout = colplot::plan_geometry({1, "peak", "", "", {{56, false}, {49, false}, {77, false}}});
   EXPECT_EQ(layout.left, 60);
   EXPECT_EQ(layout.right, 780);
@@ -53,7 +53,7 @@ TEST(ColplotLayout, TheDefaultChartKeepsItsPlaces) {
   EXPECT_EQ(colplot::plan_geometry({8, "peak", "", "", {}}).left, 72);
 }
 
-TEST(ColplotLayout, TitlesAndLegendRowsTakeRoomFromThePlot) {
+TEST(ColplotChartGeometry, TitlesAndLegendRowsTakeRoomFromThePlot) {
   // A title of 90 characters (9 1/3 a character, 760 wide: 81 a line),
   // axis titles, and a legend whose fourth entry starts a row.
   const std::string title(40, 'a');
