@@ -7,8 +7,9 @@
 // Average, Std Dev and CV % rows, each summary row as wide as the X row, and
 // nothing after them. The excerpt reader gives one fit or more, numbered from
 // 1 in file order on rising lines; the fit summary then places every fit and
-// counts the band within the fits. A failure names the file and, for a line
-// it cannot read, the line; no control byte of the content reaches it.
+// counts the band within the fits. A failure (colplot's failures are runtime
+// errors) names the file and, for a line it cannot read, the line; no
+// control byte of the content reaches it.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,13 +18,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "colplot/excerpt_reader.hpp"
-#include "colplot/failure.hpp"
 #include "colplot/fit_summary.hpp"
 #include "colplot/table_reader.hpp"
 #include "fuzz_check.hpp"
@@ -91,7 +92,7 @@ std::size_t line_count(std::string_view content) {
   return lines + (content.empty() || content.back() == '\n' ? 0 : 1);
 }
 
-void check_failure(const colplot::Failure& failure, std::string_view content, const std::string& reader) {
+void check_failure(const std::runtime_error& failure, std::string_view content, const std::string& reader) {
   const std::string_view message = failure.what();
   const auto detail = [&] { return reader + " on " + fuzz::shown(content) + ": " + fuzz::shown(message); };
   FUZZ_CHECK(message.starts_with(kName + ": ") && message.size() > kName.size() + 2, detail());
@@ -125,7 +126,7 @@ void check_table(std::string_view content) {
       }
       kinds.push_back(row.kind);
     }
-  } catch (const colplot::Failure& failure) {
+  } catch (const std::runtime_error& failure) {
     check_failure(failure, content, "table reader");
     return;
   }
@@ -162,7 +163,7 @@ void check_excerpts(std::string_view content) {
     const PipedBytes pipe(content);
     try {
       fits = colplot::read_fits(pipe.fd(), kName);
-    } catch (const colplot::Failure& failure) {
+    } catch (const std::runtime_error& failure) {
       check_failure(failure, content, "excerpt reader");
       return;
     }
