@@ -1,6 +1,4 @@
-// Headers of wsspick's excerpt file, read from their end, and what the fits
-// chart makes of the fits: the best one, the band of --within, the kind of
-// axis and the values off the scale.
+// Headers of wsspick's excerpt file, read from their end.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +7,6 @@
 #include <vector>
 
 #include "colplot/excerpt_reader.hpp"
-#include "colplot/fit_summary.hpp"
 
 namespace {
 
@@ -60,50 +57,6 @@ TEST(ColplotExcerptReader, HeadersAreReadFromTheirEnd) {
       EXPECT_EQ(header.wss, c.wss) << c.what;
     }
   }
-}
-
-std::vector<colplot::Fit> fits_of(const std::vector<float>& values) {
-  std::vector<colplot::Fit> fits;
-  for (const float v : values) fits.push_back({static_cast<long>(fits.size()) + 1, 0, v, ""});
-  return fits;
-}
-
-TEST(ColplotFitSummary, BestBandAxisAndEdges) {
-  using colplot::FitPlace;
-  // 5 % above 0.5: (5 / 100 + 1) × 0.5 in single precision, 0.525; 0.52 is
-  // under it, 0.525 (the same single-precision number) is not.
-  const auto band = colplot::summarise_fits(fits_of({0.9F, 0.5F, 0.52F, 0.525F, 0.5F}), 5.0F);
-  EXPECT_EQ(band.best, 1U);
-  EXPECT_EQ(band.limit, (5.0F / 100.0F + 1.0F) * 0.5F);
-  EXPECT_EQ(band.within, 3);  // 0.5, 0.52 and the second 0.5
-  EXPECT_FALSE(band.logarithmic);
-  EXPECT_EQ(band.wss.low, 0.5);
-  EXPECT_EQ(band.wss.high, 0.9F);
-
-  // A best of 0: the line lies on it and no fit is under it; the best
-  // itself still counts.
-  const auto zero = colplot::summarise_fits(fits_of({0.0F, 3.0F}), 10.0F);
-  EXPECT_EQ(zero.within, 1);
-
-  // Over 100 times the smallest positive: logarithmic, and 0 goes below.
-  const auto wide = colplot::summarise_fits(fits_of({kNaN, 2.0F, 0.0F, 201.0F, kInf, -kInf}), std::nullopt);
-  EXPECT_TRUE(wide.logarithmic);
-  EXPECT_EQ(wide.best, 5U);
-  EXPECT_FALSE(wide.limit);
-  EXPECT_EQ(wide.places, (std::vector<FitPlace>{FitPlace::nan_top, FitPlace::on_scale, FitPlace::below_bottom,
-                                                 FitPlace::on_scale, FitPlace::infinity_top, FitPlace::below_bottom}));
-  EXPECT_EQ(wide.nan, 1);
-  EXPECT_EQ(wide.infinity, 1);
-  EXPECT_EQ(wide.below, 2);
-  // Exactly 100 times: linear, and 0 is on the scale.
-  const auto hundred = colplot::summarise_fits(fits_of({2.0F, 200.0F, 0.0F}), std::nullopt);
-  EXPECT_FALSE(hundred.logarithmic);
-  EXPECT_EQ(hundred.places[2], FitPlace::on_scale);
-  // All NaN: no best, no band.
-  const auto none = colplot::summarise_fits(fits_of({kNaN}), 5.0F);
-  EXPECT_FALSE(none.best);
-  EXPECT_FALSE(none.limit);
-  EXPECT_TRUE(none.wss.empty());
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "wsspick/band_count.hpp"
+#include "fit_band_rows.hpp"
+#include "fitrules/band.hpp"
+#include "wsspick/report_scan.hpp"
 
 namespace {
 
@@ -60,7 +62,20 @@ const std::vector<Case> kCases = {
 TEST(WsspickBandCount, FitsStrictlyBelowTheLimitOrEqualToTheBest) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(wsspick::count_within_band(c.wss, c.best, c.percent), c.count);
+    EXPECT_EQ(fitrules::count_within_band(c.wss, c.best, c.percent), c.count);
+  }
+}
+
+// The rows colplot's fit summary is run on too: wsspick's best starts at
+// 1.0E+30 and the count starts from the best the scan keeps.
+TEST(WsspickBandCount, SameRowsAsColplot) {
+  EXPECT_EQ(wsspick::ScanState{}.best_wss, 1E30F);
+  for (const testsupport::FitBandRow& row : testsupport::fit_band_rows()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(fitrules::count_within_band(row.wss, row.best_wss, row.percent), row.count);
+    if (row.best) {
+      EXPECT_EQ(row.wss[*row.best], row.best_wss);
+    }
   }
 }
 

@@ -1,8 +1,7 @@
+#include "fitrules/band.hpp"
 #include "textio/run.hpp"
 #include "textio/statements.hpp"
 #include "textio/units.hpp"
-#include "wsspick/band_count.hpp"
-#include "wsspick/files_and_units.hpp"
 #include "wsspick/finish_run.hpp"
 
 namespace wsspick {
@@ -13,7 +12,7 @@ void finish_run(std::int32_t report_unit, const ScanState& state, float percent)
   textio::close_unit(kExcerptUnit);
   if (state.block_holds_new_best) copy_block_to_best();
 
-  const std::int32_t within = count_within_band(state.fit_wss, state.best_wss, percent);
+  const std::int32_t within = fitrules::count_within_band(state.fit_wss, state.best_wss, percent);
   textio::write_layout(kConsoleOut, "(/,1x,'WSS within ',g10.3,'% of best ',i5)", percent, within);
 
   textio::run_shell_command(shell_command({"rm ", kBlockFile}));

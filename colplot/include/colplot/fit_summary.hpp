@@ -16,12 +16,15 @@ namespace colplot {
 enum class FitPlace { on_scale, nan_top, infinity_top, below_bottom };
 
 struct FitSummary {
-  // The first fit of the lowest WSS that is not NaN; none when all are NaN.
+  // The first fit of the lowest WSS below 1.0E+30, as wsspick picks its
+  // best; none when every WSS is NaN or 1.0E+30 and above.
   std::optional<std::size_t> best;
   // The band line: (P / 100 + 1) × the best WSS in single precision, in
-  // that order, as wsspick computes its band; and the fits in the band,
-  // each strictly under the line, and the best itself.
+  // that order, as wsspick computes its band; none without a best fit.
   std::optional<float> limit;
+  // The fits in the band, each strictly under the line or equal to the best,
+  // counted by wsspick's own rule whenever P is given: without a best fit,
+  // wsspick's count above its starting best of 1.0E+30.
   long within = 0;
   // The WSS axis is logarithmic when the largest finite WSS is more than
   // 100 times the smallest positive one; a WSS of 0 or below then lies

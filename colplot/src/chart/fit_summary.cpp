@@ -1,7 +1,10 @@
 #include "colplot/fit_summary.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "fitrules/band.hpp"
 
 namespace colplot {
 
@@ -11,21 +14,20 @@ FitSummary summarise_fits(const std::vector<Fit>& fits, std::optional<float> wit
   double smallest_positive = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < fits.size(); ++i) {
     const float w = fits[i].wss;
-    if (!std::isnan(w) && (!summary.best || w < fits[*summary.best].wss)) summary.best = i;
+    if (w < (summary.best ? fits[*summary.best].wss : fitrules::kStartingBestWss)) summary.best = i;
     if (!std::isfinite(w)) continue;
     largest = std::max(largest, static_cast<double>(w));
     if (w > 0.0F) smallest_positive = std::min(smallest_positive, static_cast<double>(w));
   }
   summary.logarithmic = std::isfinite(smallest_positive) && largest > 100.0 * smallest_positive;
 
-  if (within_percent && summary.best) {
-    const float best = fits[*summary.best].wss;
-    const float limit = (*within_percent / 100.0F + 1.0F) * best;
-    summary.limit = limit;
-    for (const Fit& fit : fits) {
-      if (fit.wss < limit) ++summary.within;
-    }
-    if (!(best < limit)) ++summary.within;
+  if (within_percent) {
+    // Counted as wsspick counts, from its starting best when no fit is below it.
+    const float best = summary.best ? fits[*summary.best].wss : fitrules::kStartingBestWss;
+    std::vector<float> wss(fits.size());
+    std::transform(fits.begin(), fits.end(), wss.begin(), [](const Fit& fit) { return fit.wss; });
+    summary.within = fitrules::count_within_band(wss, best, *within_percent);
+    if (summary.best) summary.limit = fitrules::band_limit(best, *within_percent);
   }
 
   for (const Fit& fit : fits) {

@@ -21,7 +21,7 @@ std::vector<LegendItem> legend_items(const std::vector<Fit>& fits, const FitSumm
   std::vector<LegendItem> items;
   items.push_back({Swatch::fit, kFitColour, count_of(static_cast<long>(fits.size()), "fit", "fits")});
   if (summary.best) items.push_back({Swatch::best, kBestColour, "best fit"});
-  if (summary.limit) {
+  if (options.within) {
     items.push_back({Swatch::within, kWithinColour,
                      "within " + options.within->text + " % of the best: " + count_of(summary.within, "fit", "fits")});
   }

@@ -3,13 +3,14 @@
 #include "colplot/cell_value.hpp"
 #include "colplot/failure.hpp"
 #include "colplot/line_source.hpp"
+#include "fitrules/section_key.hpp"
 #include "input/failure_text.hpp"
 #include "input/number_text.hpp"
 
 namespace colplot {
 namespace {
 
-constexpr std::string_view kSection = "Model and Parameter Definition";
+constexpr std::string_view kSection = fitrules::kParameterSectionKey;
 constexpr std::string_view kWssMark = ") WSS =";
 constexpr std::size_t kNumberWidth = 3;  // the fit number between the brackets
 constexpr std::size_t kFieldWidth = 14;
@@ -48,7 +49,7 @@ std::vector<Fit> read_fits(int fd, const std::string& name) {
   if (fits.empty()) {
     throw Failure(name +
                   ": neither a table written by colmerge (its first line begins with 'X Values >') nor wsspick's "
-                  "excerpt file (no line holds a fit's header, 'Model and Parameter Definition (NNN) WSS = <value>')");
+                  "excerpt file (no line holds a fit's header, '" + std::string(kSection) + " (NNN) WSS = <value>')");
   }
   return fits;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "fitrules/section_key.hpp"
 #include "textio/fixed_text.hpp"
 
 namespace wsspick {
@@ -17,7 +18,7 @@ inline constexpr std::string_view kBlockKey = "FINAL OUTPUT FROM Fitrun";
 inline constexpr std::string_view kCancelKey = "MAE  =";
 inline constexpr std::size_t kCancelKeyBack = 2;
 // A line holding it marks one fit and begins its excerpt.
-inline constexpr std::string_view kParameterKey = "Model and Parameter Definition";
+inline constexpr std::string_view kParameterKey = fitrules::kParameterSectionKey;
 // Must stand in the line eight lines above a parameter-section line.
 inline constexpr std::string_view kWssLineText = "Final WSS";
 inline constexpr std::size_t kWssLineBack = 8;

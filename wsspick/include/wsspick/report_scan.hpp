@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fitrules/band.hpp"
 #include "wsspick/line_history.hpp"
 
 namespace wsspick {
@@ -25,10 +26,10 @@ enum class ExcerptStep : std::uint8_t {
 
 struct ScanState {
   LineHistory history;
-  std::vector<float> fit_wss;          // every fit's WSS in report order
-  float best_wss = 1.0E+30F;           // the lowest WSS so far
-  float last_wss = 0.0F;               // the WSS of the fit just read
-  bool block_holds_new_best = false;   // the block in temp.OUT lowered best_wss
+  std::vector<float> fit_wss;                   // every fit's WSS in report order
+  float best_wss = fitrules::kStartingBestWss;  // the lowest WSS so far
+  float last_wss = 0.0F;                        // the WSS of the fit just read
+  bool block_holds_new_best = false;            // the block in temp.OUT lowered best_wss
   ExcerptStep excerpt = ExcerptStep::idle;
 };
 

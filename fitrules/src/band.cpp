@@ -1,9 +1,11 @@
-#include "wsspick/band_count.hpp"
+#include "fitrules/band.hpp"
 
-namespace wsspick {
+namespace fitrules {
+
+float band_limit(float best_wss, float percent) { return (percent / 100.0F + 1.0F) * best_wss; }
 
 std::int32_t count_within_band(std::span<const float> fit_wss, float best_wss, float percent) {
-  const float limit = (percent / 100.0F + 1.0F) * best_wss;
+  const float limit = band_limit(best_wss, percent);
   std::int32_t count = 0;
   for (const float wss : fit_wss) {
     if (wss < limit || wss == best_wss) ++count;
@@ -11,4 +13,4 @@ std::int32_t count_within_band(std::span<const float> fit_wss, float best_wss, f
   return count;
 }
 
-}  // namespace wsspick
+}  // namespace fitrules
