@@ -204,9 +204,9 @@ void run_program(int argc, char** argv, void (*body)()) {
   state.argv = argv;
   // 3. From here an allocation that fails ends the run as exhausted memory.
   std::set_new_handler(out_of_memory);
-  // 4. The listings are prepared before the signal handlers go in, since a
-  //    handler may only use what was recorded ahead of it.
-  prepare_call_listings();
+  // 4. The signal listing is prepared before the signal handlers go in,
+  //    since a handler may only use what was recorded ahead of it.
+  prepare_signal_listing();
   install_fatal_signal_report();
   // 5. The standard units are connected last, once their descriptors are
   //    sure to be open (step 1) and which files they are can be recorded.

@@ -8,7 +8,7 @@
 
 #include "textio/files.hpp"
 #include "textio/units.hpp"
-#include "unit/gathering.hpp"
+#include "unit/gathered_output.hpp"
 #include "unit/statement_entry.hpp"
 #include "unit/unit.hpp"
 
