@@ -5,7 +5,7 @@
 # the tests and the benchmarks of both.
 #
 # fast_float is needed in every build all the same: the real field scanner
-# takes its Eisel-Lemire conversion (textio/eisel_lemire.hpp).
+# takes its Eisel-Lemire conversion (textio/src/field/eisel_lemire.hpp).
 set(TEXTIO_DECIMAL_TO_BINARY "auto" CACHE STRING "Decimal to binary conversion: auto, std or fast_float")
 set_property(CACHE TEXTIO_DECIMAL_TO_BINARY PROPERTY STRINGS auto std fast_float)
 
