@@ -1,11 +1,12 @@
-# Decimal to binary for float and double (textio/decimal_to_binary.hpp): the
+# Decimal to binary for float and double (textio/decimal_to_binary.hpp, in
+# textio/decimal_to_binary/include, the one header the target exports): the
 # standard library's from_chars where it has one for floating point (libc++
 # gains it only in version 20), otherwise fast_float's, a header-only
 # library. TEXTIO_DECIMAL_TO_BINARY=std or fast_float forces one path, for
 # the tests and the benchmarks of both.
 #
 # fast_float is needed in every build all the same: the real field scanner
-# takes its Eisel-Lemire conversion (textio/eisel_lemire.hpp).
+# takes its Eisel-Lemire conversion (textio/src/field/eisel_lemire.hpp).
 set(TEXTIO_DECIMAL_TO_BINARY "auto" CACHE STRING "Decimal to binary conversion: auto, std or fast_float")
 set_property(CACHE TEXTIO_DECIMAL_TO_BINARY PROPERTY STRINGS auto std fast_float)
 
@@ -40,7 +41,7 @@ endif()
 
 find_package(FastFloat REQUIRED)
 add_library(decimal_to_binary INTERFACE)
-target_include_directories(decimal_to_binary INTERFACE ${PROJECT_SOURCE_DIR}/textio/include)
+target_include_directories(decimal_to_binary INTERFACE ${PROJECT_SOURCE_DIR}/textio/decimal_to_binary/include)
 target_compile_features(decimal_to_binary INTERFACE cxx_std_20)
 target_link_libraries(decimal_to_binary INTERFACE FastFloat::fast_float)
 if(decimal_path STREQUAL "fast_float")

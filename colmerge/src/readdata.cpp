@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "textio/statements.hpp"
+#include "textio/records.hpp"
 
 namespace colmerge {
 namespace {

@@ -5,8 +5,8 @@
 #include "colmerge/stem.hpp"
 #include "steps.hpp"
 #include "textio/files.hpp"
+#include "textio/records.hpp"
 #include "textio/run.hpp"
-#include "textio/statements.hpp"
 #include "textio/units.hpp"
 #include "textio/working_files.hpp"
 

@@ -35,6 +35,7 @@
 
 #include "textio/decimal_to_binary.hpp"
 #include "textio/files.hpp"
+#include "textio/records.hpp"
 #include "textio/run.hpp"
 #include "textio/statements.hpp"
 #include "textio/units.hpp"

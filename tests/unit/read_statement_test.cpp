@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "statement_fixture.hpp"
+#include "textio/records.hpp"
 #include "textio/statements.hpp"
 #include "textio/units.hpp"
 

@@ -1,5 +1,5 @@
+#include "textio/records.hpp"
 #include "textio/run.hpp"
-#include "textio/statements.hpp"
 #include "textio/units.hpp"
 #include "wsspick/files_and_units.hpp"
 #include "wsspick/line_history.hpp"

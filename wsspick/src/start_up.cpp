@@ -4,8 +4,8 @@
 
 #include "cli/program_versions.hpp"
 #include "textio/files.hpp"
+#include "textio/records.hpp"
 #include "textio/run.hpp"
-#include "textio/statements.hpp"
 #include "textio/units.hpp"
 #include "wsspick/files_and_units.hpp"
 

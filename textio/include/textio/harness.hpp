@@ -7,8 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "textio/end_kind.hpp"
 #include "textio/site.hpp"
+
+namespace textio::detail {
+
+// The kinds of end a run has. failed: the fatal input/output error;
+// stopped: the orderly stop after one of the program's own messages;
+// out_of_memory: exhausted memory; normal: the program's body returned.
+enum class EndKind { failed, stopped, out_of_memory, normal };
+
+}  // namespace textio::detail
 
 namespace textio::harness {
 

@@ -17,75 +17,13 @@
 #include "textio/data_source.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/layout_at.hpp"
-#include "textio/run.hpp"
 #include "textio/site.hpp"
+#include "textio/value_kinds.hpp"
 #include "textio/value_match.hpp"
 
 namespace textio {
 
-// One value of a write: a 32-bit integer, a single-precision real or a text,
-// of any type the kind table names (double is not one: the programs compute
-// in single precision).
-struct Value {
-  using Kind = ValueKind;
-  Kind kind;
-  std::int32_t integer_value = 0;
-  float real_value = 0.0F;
-  std::string_view text_value{};
-
-  template <StatementValue T>
-  constexpr Value(const T& v) : kind(kind_of<T>()) {
-    if constexpr (kind_of<T>() == Kind::integer) {
-      integer_value = v;
-    } else if constexpr (kind_of<T>() == Kind::real) {
-      real_value = v;
-    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-      text_value = v;
-    } else {
-      text_value = std::string_view(v.data(), v.size());
-    }
-  }
-};
-
-// One destination of a read: a text field, a 32-bit integer or a real, of a
-// type the kind table lets a read fill.
-struct Destination {
-  using Kind = ValueKind;
-  Kind kind;
-  std::span<char> text{};
-  std::int32_t* integer = nullptr;
-  float* real = nullptr;
-
-  template <typename T>
-  constexpr Destination(T& v) : kind(kind_of<T>()) {
-    constexpr bool is_string = std::is_same_v<std::remove_cv_t<T>, std::string>;
-    static_assert(!is_string,
-                  "a std::string is no read destination: its size is what it holds, not a field width; "
-                  "read into a FixedText, or a std::span<char> sized on purpose");
-    static_assert(is_string || StatementDestination<T>,
-                  "a read destination must be a std::int32_t, a float, a FixedText or a std::span<char>");
-    if constexpr (!StatementDestination<T>) {
-      return;
-    } else if constexpr (kind_of<T>() == Kind::integer) {
-      integer = &v;
-    } else if constexpr (kind_of<T>() == Kind::real) {
-      real = &v;
-    } else if constexpr (std::is_same_v<T, std::span<char>>) {
-      text = v;
-    } else {
-      text = v.span();
-    }
-  }
-  // A span is itself a view of the caller's field: taken by value.
-  constexpr Destination(std::span<char> v) : kind(Kind::text), text(v) {}
-};
-
 enum class ReadStatus { done, end_of_file };
-
-// Where the record the last read statement on unit took came from: the
-// unit's file name and that record's line number (1 for the first record
-// after the open). The name stays valid while the unit is connected.
-DataSource last_record_source(std::int32_t unit);
 
 namespace detail {
 // The statements proper. values_matched: the values were matched to the
@@ -167,35 +105,5 @@ void read_record(const FixedText<N>& record, const DataSource& source,
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
   detail::read_statement(record.trimmed(), layout, list, source, layout.matched_when_built());
 }
-
-// The in-memory record a command argument is read through.
-inline constexpr std::size_t kArgumentRecordLength = 40;
-
-// Takes command argument n as if it were the reply typed at a prompt: its
-// first Kept characters (the field a program receives it in), blank-padded
-// to an in-memory record of kArgumentRecordLength, are read under the
-// prompt's layout. A field that cannot be converted fails the run with the
-// locus of the call.
-template <std::size_t Kept, typename D>
-void read_argument_as_reply(std::int32_t n, LayoutFor<std::type_identity_t<D>> layout, D& dest) {
-  static_assert(Kept <= kArgumentRecordLength);
-  FixedText<kArgumentRecordLength> record;
-  get_argument(n, record.span().first(Kept));
-  const std::array<Destination, 1> list{Destination(dest)};
-  detail::read_statement(record.trimmed(), layout, list, DataSource{}, layout.matched_when_built());
-}
-
-// Reads one whole record of any length (its line end not included) into
-// line, with an end-of-file handler.
-[[nodiscard]] ReadStatus read_whole_record(std::int32_t unit, std::string& line, Site site = Site::here());
-
-// Converts a real field given as a text of any length by the real-field
-// rules; a bad value fails the run with "Bad value during floating point
-// read".
-float read_real_field(std::string_view field, int implied_decimals = 0, Site site = Site::here());
-// The same for a field of a file's line: a bad value names source's file and
-// line.
-float read_real_field(std::string_view field, const DataSource& source, int implied_decimals = 0,
-                      Site site = Site::here());
 
 }  // namespace textio

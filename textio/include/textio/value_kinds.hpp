@@ -1,7 +1,8 @@
 // Which C++ types a statement takes, and as what: the one table that the
 // layout check (kind_of), the values of a write (Value) and the destinations
-// of a read (Destination) all take their kinds from. A type it does not name
-// is no value: nothing converts quietly into one of the three kinds.
+// of a read (Destination) all take their kinds from, and those two types
+// themselves. A type it does not name is no value: nothing converts quietly
+// into one of the three kinds.
 #pragma once
 
 #include <cstddef>
@@ -69,5 +70,62 @@ consteval ValueKind kind_of() {
     throw "a value must be a std::int32_t, a float or a text";
   }
 }
+
+// One value of a write: a 32-bit integer, a single-precision real or a text,
+// of any type the kind table names (double is not one: the programs compute
+// in single precision).
+struct Value {
+  using Kind = ValueKind;
+  Kind kind;
+  std::int32_t integer_value = 0;
+  float real_value = 0.0F;
+  std::string_view text_value{};
+
+  template <StatementValue T>
+  constexpr Value(const T& v) : kind(kind_of<T>()) {
+    if constexpr (kind_of<T>() == Kind::integer) {
+      integer_value = v;
+    } else if constexpr (kind_of<T>() == Kind::real) {
+      real_value = v;
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+      text_value = v;
+    } else {
+      text_value = std::string_view(v.data(), v.size());
+    }
+  }
+};
+
+// One destination of a read: a text field, a 32-bit integer or a real, of a
+// type the kind table lets a read fill.
+struct Destination {
+  using Kind = ValueKind;
+  Kind kind;
+  std::span<char> text{};
+  std::int32_t* integer = nullptr;
+  float* real = nullptr;
+
+  template <typename T>
+  constexpr Destination(T& v) : kind(kind_of<T>()) {
+    constexpr bool is_string = std::is_same_v<std::remove_cv_t<T>, std::string>;
+    static_assert(!is_string,
+                  "a std::string is no read destination: its size is what it holds, not a field width; "
+                  "read into a FixedText, or a std::span<char> sized on purpose");
+    static_assert(is_string || StatementDestination<T>,
+                  "a read destination must be a std::int32_t, a float, a FixedText or a std::span<char>");
+    if constexpr (!StatementDestination<T>) {
+      return;
+    } else if constexpr (kind_of<T>() == Kind::integer) {
+      integer = &v;
+    } else if constexpr (kind_of<T>() == Kind::real) {
+      real = &v;
+    } else if constexpr (std::is_same_v<T, std::span<char>>) {
+      text = v;
+    } else {
+      text = v.span();
+    }
+  }
+  // A span is itself a view of the caller's field: taken by value.
+  constexpr Destination(std::span<char> v) : kind(Kind::text), text(v) {}
+};
 
 }  // namespace textio

@@ -1,7 +1,7 @@
 // The failure funnel: how any part of the library ends the run with a fatal
 // error. Declared here, below the units, so that a unit's write error can
-// end the run; the run's end (run/run.cpp) defines it. Every end of the run
-// goes through that one routine.
+// end the run; defined in run/fail_run.cpp, with the fatal messages. Every
+// end of the run goes through one routine, end_run (run/run.cpp).
 #pragma once
 
 #include <cstdint>

@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "field/char_classes.hpp"
+#include "field/eisel_lemire.hpp"
 #include "field/float_bits.hpp"
 #include "field/scan_real/real_chunk.hpp"
 #include "field/scan_real/real_digits.hpp"
@@ -25,7 +26,6 @@
 #include "field/scan_real/real_sign.hpp"
 #include "field/scan_real/real_word.hpp"
 #include "textio/decimal_to_binary.hpp"
-#include "textio/eisel_lemire.hpp"
 
 namespace textio {
 namespace {

@@ -8,18 +8,18 @@
 
 namespace textio::detail {
 
-// Records, once at start-up, what the fatal-signal handler will need, so
-// that the signal listing reads no file and allocates nothing. Not
-// async-signal-safe.
-void prepare_call_listings();
-
 // Writes the listing of active calls to descriptor 2, after a fatal error or
 // when memory has run out: no operator new.
 void write_call_listing();
 
+// Records, once at start-up, what the fatal-signal handler will need, so
+// that the signal listing reads no file and allocates nothing. Not
+// async-signal-safe.
+void prepare_signal_listing();
+
 // Writes the listing of a fatal signal's report to descriptor 2: every
 // frame as its module's base name and an offset. Async-signal-safe; uses
-// only what prepare_call_listings() recorded.
+// only what prepare_signal_listing() recorded.
 void write_signal_listing();
 
 }  // namespace textio::detail

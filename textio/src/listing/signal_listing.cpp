@@ -15,7 +15,7 @@
 
 namespace textio::detail {
 
-void prepare_call_listings() {
+void prepare_signal_listing() {
   // Prime the backtrace facility: its first use may load libraries and
   // allocate, which a signal handler must not do.
   void* frame[1];

@@ -5,7 +5,7 @@
 namespace textio::detail {
 
 // Installs the report: its own stack and the handlers of the ten reported
-// signals. The call listings must have been prepared first.
+// signals. The signal listing must have been prepared first.
 void install_fatal_signal_report();
 
 }  // namespace textio::detail

@@ -2,6 +2,7 @@
 #include "textio/harness.hpp"
 
 #include "failure/run_state.hpp"
+#include "run/harness.hpp"
 #include "textio/working_files.hpp"
 #include "unit/unit.hpp"
 

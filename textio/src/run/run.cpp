@@ -1,6 +1,6 @@
 // The run's lifecycle: its start, and the one routine through which it ends:
 // the normal end, the orderly stop, the fatal input/output error and
-// exhausted memory.
+// exhausted memory (whose reports run/fail_run.cpp writes).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,18 +8,16 @@
 #include <cerrno>
 #include <cfenv>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 #include <string>
 
-#include "diagnostics/base_name.hpp"
 #include "diagnostics/fixed_line.hpp"
 #include "diagnostics/write_stderr.hpp"
-#include "failure/failure.hpp"
+#include "failure/run_state.hpp"
 #include "listing/call_listing.hpp"
-#include "run/quoted_field.hpp"
-#include "textio/harness.hpp"
+#include "run/end_run.hpp"
 #include "run/fatal_signals.hpp"
+#include "textio/harness.hpp"
 #include "textio/run.hpp"
 #include "textio/working_files.hpp"
 #include "unit/unit.hpp"
@@ -60,86 +58,18 @@ void write_floating_point_note() {
   write_stderr(note.finished());
 }
 
-// What stands between a fatal message and its call listing.
-constexpr std::string_view kListingHeading = "\n\nError termination. Backtrace:\n";
+void out_of_memory() { end_run({EndKind::out_of_memory, 1, "Memory allocation failed"}); }
 
-// The locus line and the labelled message of a fatal error.
-std::string fatal_text(std::string_view message, const Unit* unit, const Site& site, const DataSource& source,
-                       const std::string_view* field) {
-  std::string text = "At ";
-  if (site.file != nullptr) {
-    text += base_name(site.file);
-    text += ':';
-    text += std::to_string(site.line);
-  } else {
-    text += "the end of the run";
-  }
-  // Where in the data: the file an in-memory record came from, the line, and
-  // the field that could not be converted.
-  if (!source.file.empty()) {
-    text += ", file '";
-    text += source.file;
-    text += '\'';
-  }
-  if (source.line > 0) {
-    text += ", line ";
-    text += std::to_string(source.line);
-  }
-  if (field != nullptr) {
-    text += ", field '";
-    text += quoted_field(*field);
-    text += '\'';
-  }
-  if (unit != nullptr && unit->number > 0) {
-    text += " (unit ";
-    text += std::to_string(unit->number);
-    if (!unit->name.empty()) {
-      text += ", file '";
-      text += unit->name;
-      text += '\'';
-    }
-    text += ')';
-  }
-  text += "\nRuntime error: ";
-  text += message;
-  text += kListingHeading;
-  return text;
-}
+}  // namespace
 
-// How a run ends, and what its end reports.
-struct RunEnd {
-  EndKind how;
-  int status;
-  std::string_view message{};  // a failure's message; what could not be allocated
-  const Unit* unit = nullptr;  // a failure's: the statement's unit
-  Site site{};
-  DataSource source{};                    // a failure's: where in the data
-  const std::string_view* field = nullptr;  // a conversion failure's field
-};
-
-// The one end of a run. Under the test harness it unwinds to the caller.
-// Otherwise: the message, if any (a fatal report and its call listing, or
-// the orderly stop's floating-point note), then every unit closed with its
-// pending output written, then the exit status. A failure met during the
-// closes comes back here: it is reported unless one was already, the status
-// becomes 2, and the remaining closes go on from here. For exhausted memory
-// nothing on the way allocates.
-[[noreturn]] void end_run(const RunEnd& end) {
+void end_run(const RunEnd& end) {
   RunState& state = run_state();
   if (state.harness) throw harness::RunEnded{end.how, end.status, std::string(end.message), end.site};
   if (end.how == EndKind::failed && !state.failure_reported) {
-    write_stderr(fatal_text(end.message, end.unit, end.site, end.source, end.field));
-    write_call_listing();
+    write_failure_report(end);
     state.failure_reported = true;
   } else if (end.how == EndKind::out_of_memory && !state.failure_reported) {
-    FixedLine text;
-    text.add("Operating system error: ");
-    text.add(std::strerror(ENOMEM));
-    text.add("\n");
-    text.add(end.message);
-    text.add(kListingHeading.substr(0, kListingHeading.size() - 1));
-    write_stderr(text.finished());
-    write_call_listing();
+    write_out_of_memory_report(end.message);
     state.failure_reported = true;
   } else if (end.how == EndKind::stopped) {
     write_floating_point_note();
@@ -150,41 +80,6 @@ struct RunEnd {
   // Last, once every file is written: the next run in this folder may start.
   release_working_files();
   std::exit(state.ending_status);
-}
-
-void out_of_memory() { end_run({EndKind::out_of_memory, 1, "Memory allocation failed"}); }
-
-}  // namespace
-
-void fail_run(std::string_view message, const Unit* unit, const Site& site, const DataSource& source,
-              const std::string_view* field) {
-  end_run({EndKind::failed, 2, message, unit, site, source, field});
-}
-
-void fail_run(std::string_view message, std::int32_t unit_number, const Site& site) {
-  const Unit* unit = find_unit(unit_number);
-  if (unit != nullptr || unit_number <= 0) fail_run(message, unit, site);
-  // A number that is not connected: the locus names it alone.
-  Unit stand_in;
-  stand_in.number = unit_number;
-  fail_run(message, &stand_in, site);
-}
-
-std::string cannot_message(std::string_view verb, std::string_view name, int error) {
-  std::string text = "Cannot ";
-  text += verb;
-  text += " file '";
-  text += name;
-  text += "': ";
-  text += std::strerror(error);
-  return text;
-}
-
-void io_failure(const Unit& unit, int error, StatementAccess access, const Site& site) {
-  // After a reported failure another one only makes the status 2; no text is
-  // made for it, as memory may have run out.
-  if (run_state().failure_reported) end_run({EndKind::failed, 2});
-  fail_run(cannot_message(access == StatementAccess::read ? "read from" : "write to", unit.name, error), &unit, site);
 }
 
 }  // namespace textio::detail
@@ -204,9 +99,9 @@ void run_program(int argc, char** argv, void (*body)()) {
   state.argv = argv;
   // 3. From here an allocation that fails ends the run as exhausted memory.
   std::set_new_handler(out_of_memory);
-  // 4. The listings are prepared before the signal handlers go in, since a
-  //    handler may only use what was recorded ahead of it.
-  prepare_call_listings();
+  // 4. The signal listing is prepared before the signal handlers go in,
+  //    since a handler may only use what was recorded ahead of it.
+  prepare_signal_listing();
   install_fatal_signal_report();
   // 5. The standard units are connected last, once their descriptors are
   //    sure to be open (step 1) and which files they are can be recorded.

@@ -2,14 +2,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "run/harness.hpp"
 #include "textio/files.hpp"
 #include "textio/run.hpp"
 #include "unit/statement_entry.hpp"
 
 namespace textio {
-namespace detail {
-void record_command(std::string command);
-}
 
 void run_shell_command(std::string_view command, Site site) {
   const detail::StatementEntry entry(site, detail::Gate::full_flush);

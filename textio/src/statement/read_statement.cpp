@@ -9,6 +9,7 @@
 #include "statement/layout_mismatch.hpp"
 #include "statement/record_taker.hpp"
 #include "textio/field_scan.hpp"
+#include "textio/records.hpp"
 #include "textio/statements.hpp"
 #include "unit/statement_entry.hpp"
 

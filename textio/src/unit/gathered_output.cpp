@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "diagnostics/write_stderr.hpp"
-#include "unit/gathering.hpp"
+#include "unit/gathered_output.hpp"
 #include "unit/stream.hpp"
 #include "unit/uninitialised_buffer.hpp"
 

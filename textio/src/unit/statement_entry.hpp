@@ -3,7 +3,7 @@
 
 #include "failure/run_state.hpp"
 #include "textio/site.hpp"
-#include "unit/gathering.hpp"
+#include "unit/gathered_output.hpp"
 #include "unit/unit.hpp"
 
 namespace textio::detail {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "textio/units.hpp"
-#include "unit/gathering.hpp"
+#include "unit/gathered_output.hpp"
 #include "unit/stream.hpp"
 #include "unit/unit.hpp"
 

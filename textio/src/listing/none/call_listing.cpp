@@ -12,9 +12,9 @@ constexpr std::string_view kNoListing = "This system gives no call listing.\n";
 
 }  // namespace
 
-void prepare_call_listings() {}
-
 void write_call_listing() { write_stderr(kNoListing); }
+
+void prepare_signal_listing() {}
 
 void write_signal_listing() { write_stderr(kNoListing); }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/quoted_field.hpp"
+#include "diagnostics/quoted_field.hpp"
 
 namespace textio::detail {
 namespace {
