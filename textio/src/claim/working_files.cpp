@@ -1,27 +1,25 @@
 // Claims on working files. Each claimed name of a folder has a lock file in
-// the user's own lock folder ($TMPDIR, else /tmp, then textio-claims-<uid>),
-// named in hex by the folder's device and inode and the name: however the
-// folder was reached, it is one folder, and nothing new appears in it. A
-// claim is an exclusive flock() on that file, so it ends with the process
-// however that ends. At the run's end the lock files are removed while still
-// held; a run that was waiting for one then finds that its path names
-// another file, or none, and opens it again. Locks are taken in sorted order,
-// so that two runs never each hold one and wait for the other.
+// the user's own lock folder (lock_folder.hpp, lock_files.hpp). A claim is
+// an exclusive flock() on that file, so it ends with the process however that
+// ends. At the run's end the lock files are removed while still held; a run
+// that was waiting for one then finds that its path names another file, or
+// none, and opens it again. Lock files left by runs that were killed are
+// swept by the next claim (sweep.hpp). Locks are taken in sorted order, so
+// that two runs never each hold one and wait for the other.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#if __has_include(<sys/file.h>)
-#include <sys/file.h>
-#endif
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "claim/file_locks.hpp"
+#include "claim/lock_files.hpp"
+#include "claim/lock_folder.hpp"
+#include "claim/names_ignore_case.hpp"
+#include "claim/sweep.hpp"
 #include "textio/files.hpp"
 #include "textio/units.hpp"
 #include "textio/working_files.hpp"
@@ -46,101 +44,51 @@ Claims& claims() {
   return all;
 }
 
-// The exclusive lock on fd: 0, or the errno of the failure (EWOULDBLOCK when
-// another holds it and wait is false). Where the system has no flock(),
-// there are no locks.
-int lock_exclusive(int fd, bool wait) {
-#if defined(LOCK_EX)
-  while (flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EINTR) return errno;
-  }
-  return 0;
-#else
-  static_cast<void>(fd);
-  static_cast<void>(wait);
-  return ENOTSUP;
-#endif
-}
+// What came of trying to lock a lock file opened by its name.
+enum class Attempt { locked, renamed, failed };
 
-// The user's lock folder, opened; -1 when it cannot be made, or is not a
-// folder that the user owns and no one else may use.
-int open_lock_folder() {
-  const char* base = std::getenv("TMPDIR");
-  std::string path = base != nullptr && *base != '\0' ? base : "/tmp";
-  path += "/textio-claims-";
-  path += std::to_string(geteuid());
-  if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return -1;
-  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat folder {};
-  if (fstat(fd, &folder) != 0 || !S_ISDIR(folder.st_mode) || folder.st_uid != geteuid() ||
-      (folder.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-void add_hex(std::string& text, std::uintmax_t value) {
-  char digits[2 * sizeof value];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value, 16).ptr;
-  text.append(digits, end);
-}
-
-// The lock file's name for a name claimed in the folder.
-std::string lock_name(const struct stat& folder, std::string_view name) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  add_hex(text, static_cast<std::uintmax_t>(folder.st_dev));
-  text += '-';
-  add_hex(text, static_cast<std::uintmax_t>(folder.st_ino));
-  text += '-';
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 15];
-  }
-  return text;
-}
-
-// Whether the lock folder's entry of that name is the file open on fd; a
-// failure to tell is ENOENT (the entry is gone) or another errno.
-int still_named(int folder, const std::string& name, int fd, bool& same) {
-  struct stat held {};
-  struct stat named {};
-  if (fstat(fd, &held) != 0) return errno;
-  if (fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno != ENOENT) return errno;
-    same = false;
-    return 0;
-  }
-  same = held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-  return 0;
-}
-
-// Opens the lock file and takes its lock, first saying once that the run
-// waits when another holds it. The descriptor, or -1 when the lock cannot
-// be had for another reason.
+// Takes the lock of the file open on fd, first saying once that the run
+// waits when another run holds it. A sweep holds each file it looks at for a
+// moment, and holds the lock folder's own lock while it runs: a file found
+// held is looked at again under the folder's shared lock, when no sweep runs,
+// and the run waits only for a file that its name still names.
 template <class SayWaiting>
-int take_lock(int folder, const std::string& name, SayWaiting&& say_waiting) {
+Attempt lock_named(int folder, const std::string& name, int fd, SayWaiting& say_waiting) {
+  int error = lock_exclusive(fd, false);
+  bool same = false;
+  if (error == EWOULDBLOCK) {
+    // Where the lock folder cannot be locked, no sweep runs either.
+    const bool looking = lock_shared(folder) == 0;
+    error = still_named(folder, name, fd, same);
+    if (error == 0 && same) error = lock_exclusive(fd, false);
+    if (looking) unlock(folder);
+    if (error == 0 && !same) return Attempt::renamed;
+    if (error == EWOULDBLOCK) {
+      say_waiting();
+      error = lock_exclusive(fd, true);
+    }
+  }
+  if (error == 0) error = still_named(folder, name, fd, same);
+  if (error != 0) return Attempt::failed;
+  return same ? Attempt::locked : Attempt::renamed;
+}
+
+// Opens the lock file and takes its lock. The descriptor, or -1 when the
+// lock cannot be had for a reason other than a run that holds it.
+template <class SayWaiting>
+int take_lock(int folder, const std::string& name, SayWaiting& say_waiting) {
   for (;;) {
     const int fd = openat(folder, name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
       if (errno == EINTR) continue;
       return -1;
     }
-    int error = lock_exclusive(fd, false);
-    if (error == EWOULDBLOCK) {
-      say_waiting();
-      error = lock_exclusive(fd, true);
-    }
-    bool same = false;
-    if (error == 0) error = still_named(folder, name, fd, same);
-    if (error == 0 && same) return fd;
+    const Attempt attempt = lock_named(folder, name, fd, say_waiting);
+    if (attempt == Attempt::locked) return fd;
     close(fd);
-    // The run that held it removed it at its end: the path names another
-    // lock file now, or none.
-    if (error != 0) return -1;
+    // The run that held it removed it at its end, or a sweep did: the path
+    // names another lock file now, or none.
+    if (attempt == Attempt::failed) return -1;
   }
 }
 
@@ -169,9 +117,11 @@ void claim_working_files(std::span<const std::string_view> names, const LayoutAt
     release_from(all.held.size());
     return;
   }
+  sweep_unheld_lock_files(all.folder);
+  const bool fold = names_ignore_case(".");
   std::vector<std::string> wanted;
   for (const std::string_view name : names) {
-    std::string lock = lock_name(here, system_path(name));
+    std::string lock = lock_file_name(here, system_path(name), fold);
     const bool held = std::any_of(all.held.begin(), all.held.end(), [&](const Claim& c) { return c.lock_name == lock; });
     if (!held) wanted.push_back(std::move(lock));
   }
@@ -179,7 +129,7 @@ void claim_working_files(std::span<const std::string_view> names, const LayoutAt
   wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
 
   bool said = false;
-  const auto say_waiting = [&] {
+  auto say_waiting = [&] {
     if (said) return;
     said = true;
     write_statement(kConsoleOut, waiting_line, values, values_matched);
