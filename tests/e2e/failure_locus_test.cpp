@@ -124,6 +124,6 @@ TEST_P(FailureLocus, NamesThePlaceTheDataAndTheUnit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailureLocus, ::testing::ValuesIn(failure_rows()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
