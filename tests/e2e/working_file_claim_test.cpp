@@ -4,11 +4,14 @@
 // alone. The first run is held at a prompt while the others start, so that
 // they overlap for certain. Every run here gets a lock folder of the test's
 // own ($TMPDIR), so that runs elsewhere on the machine never meet these.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -44,19 +48,40 @@ const std::string kWsspickHeld = testsupport::kClosingPrompt;
 std::string colmerge_held(const std::string& stem) { return testsupport::editor_prompt("All_" + stem + ".txt"); }
 constexpr int kNobody = 65534;
 
-// A program and its arguments.
+// The programs. Where the system keeps a temporary folder for each user, the
+// lock folder is under it whatever $TMPDIR says: there the tests run the
+// programs' test builds, whose answer is that there is none, so that each
+// test keeps a lock folder of its own.
+#ifdef _CS_DARWIN_USER_TEMP_DIR
+const std::string kWsspick = PROGRAM_wsspick_claim_seams;
+const std::string kColmerge = PROGRAM_colmerge_claim_seams;
+#else
+const std::string kWsspick = PROGRAM_wsspick;
+const std::string kColmerge = PROGRAM_colmerge;
+#endif
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// A program, its arguments and variables of its own.
 struct Command {
   std::string program;
   std::vector<std::string> args;
   std::string input;  // every reply, given at the start (none: held at its first prompt)
+  Environment env = {};  // set after the place's own
 };
 
-Command wsspick(int report) { return {PROGRAM_wsspick, {"r" + std::to_string(report), "5"}, "\n"}; }
+Command wsspick(int report) { return {kWsspick, {"r" + std::to_string(report), "5"}, "\n"}; }
 Command colmerge(const std::string& stem, int count) {
-  return {PROGRAM_colmerge, {stem + "0001.DAT", std::to_string(count)}, "0\n"};
+  return {kColmerge, {stem + "0001.DAT", std::to_string(count)}, "0\n"};
 }
 Command held(Command command) {
   command.input.clear();
+  return command;
+}
+// The program's test build, with the system's answers to the claim given by
+// the variables (TEXTIO_TEST_NAMES_IGNORE_CASE, TEXTIO_TEST_USER_TEMP_DIR).
+Command with_answers(Command command, const Environment& answers) {
+  command.program = command.program == kWsspick ? PROGRAM_wsspick_claim_seams : PROGRAM_colmerge_claim_seams;
+  command.env.insert(command.env.end(), answers.begin(), answers.end());
   return command;
 }
 
@@ -118,9 +143,12 @@ class Place {
   std::string read(const std::string& name) const { return testsupport::read_file(work() / name); }
   bool exists(const std::string& name) const { return fs::exists(fs::symlink_status(work() / name)); }
 
-  std::vector<std::pair<std::string, std::string>> environment() const {
+  Environment environment(const Environment& own = {}) const {
     const char* path = std::getenv("PATH");
-    return {{"TMPDIR", temp_dir_}, {"PATH", tools().string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")}};
+    Environment all = {{"TMPDIR", temp_dir_},
+                       {"PATH", tools().string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")}};
+    all.insert(all.end(), own.begin(), own.end());
+    return all;
   }
   // The $TMPDIR of the runs; the lock folder is made in it.
   void set_temp_dir(std::string dir) { temp_dir_ = std::move(dir); }
@@ -130,7 +158,7 @@ class Place {
   std::unique_ptr<InteractiveProcess> start(const Command& c, const fs::path& cwd = {},
                                             const fs::path& stdout_file = {}) const {
     auto process = std::make_unique<InteractiveProcess>(c.program, c.args, cwd.empty() ? work() : cwd, stdout_file,
-                                                        environment());
+                                                        environment(c.env));
     if (!c.input.empty()) process->send(c.input);
     return process;
   }
@@ -139,7 +167,7 @@ class Place {
     options.args = c.args;
     options.input = c.input;
     options.cwd = work();
-    options.set_env = environment();
+    options.set_env = environment(c.env);
     options.timeout_seconds = 20;
     return testsupport::run_process(c.program, options);
   }
@@ -154,7 +182,7 @@ class Place {
     }
     std::vector<std::string> args = {"--reuid=65534", "--regid=65534", "--clear-groups", copy.string()};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    return {setpriv, std::move(args), std::move(c.input)};
+    return {setpriv, std::move(args), std::move(c.input), std::move(c.env)};
   }
 
   // The names in a folder, sorted.
@@ -228,16 +256,116 @@ bool file_comes_to_hold(const fs::path& file, const std::string& text) {
   }                                                                                  \
   NEED_TOOL(var, "setpriv")
 
+// The lock file of a name claimed in the folder: the folder's device and
+// inode and the name, in hex.
+std::string lock_file(const fs::path& folder, const std::string& name) {
+  struct stat st {};
+  EXPECT_EQ(stat(folder.c_str(), &st), 0);
+  char head[64];
+  std::snprintf(head, sizeof head, "%jx-%jx-", static_cast<std::uintmax_t>(st.st_dev),
+                static_cast<std::uintmax_t>(st.st_ino));
+  std::string text = head;
+  for (const char c : name) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+    text += digits;
+  }
+  return text;
+}
+
+// Another process that keeps making unheld lock files of the names claimed
+// in the place's folder, which the runs open and lock while it sweeps them,
+// and of a name no run claims, and keeps sweeping them, until stopped.
+class Sweeper {
+ public:
+  Sweeper(const Place& place, const std::vector<std::string>& claimed) : folder_(place.root() / "sweeper") {
+    std::vector<std::string> args = {place.lock_folder(static_cast<int>(geteuid())).string(),
+                                     lock_file(place.root(), "gone.OUT")};
+    for (const std::string& name : claimed) args.push_back(lock_file(place.work(), name));
+    fs::create_directory(folder_);
+    process_ = std::make_unique<InteractiveProcess>(DRIVER_claim_sweeper, args, folder_, fs::path{},
+                                                    place.environment());
+  }
+  // Stops it; it sweeps once more as it ends, and has made rounds before.
+  void stop() {
+    testsupport::write_file(folder_ / "stop", "");
+    const RunResult swept = process_->finish(30);
+    EXPECT_EQ(swept.exit_code, 0) << swept.err;
+    EXPECT_GT(std::atol(swept.out.c_str()), 0) << swept.out;
+  }
+
+ private:
+  fs::path folder_;
+  std::unique_ptr<InteractiveProcess> process_;
+};
+
 // One program's eight runs side by side: what each is, what it writes, the
 // line its console shows where it waits, and the prompt it is held at.
 struct Crowd {
   const char* name;
   std::vector<Command> runs;  // the first is held at its last prompt while the others start
   std::vector<std::string> files;  // each run's own, kept by the stand-ins as it ends
+  std::vector<std::string> claimed;
   std::string waiting;
   std::string waiting_after;  // the console text the waiting line follows
   std::string held_at;
 };
+
+// The crowd's runs side by side: each ends as it does alone, but for the one
+// waiting line of every run after the first, and each run's files are one
+// run's files alone. With a sweeper, another process keeps making unheld
+// lock files, the runs' own among them, and sweeping them all the while.
+void expect_turns_taken(const Crowd& crowd, bool with_sweeper) {
+  std::vector<Solo> alone;
+  for (const Command& c : crowd.runs) alone.push_back(solo(c, crowd.files));
+  const Place place;
+  const fs::path locks = place.lock_folder(static_cast<int>(geteuid()));
+  std::unique_ptr<Sweeper> sweeper;
+  if (with_sweeper) sweeper = std::make_unique<Sweeper>(place, crowd.claimed);
+
+  std::vector<std::unique_ptr<InteractiveProcess>> running;
+  running.push_back(place.start(held(crowd.runs[0])));
+  ASSERT_TRUE(running[0]->wait_for_out(crowd.held_at));
+  for (std::size_t i = 1; i < crowd.runs.size(); ++i) {
+    running.push_back(place.start(crowd.runs[i]));
+    EXPECT_TRUE(running[i]->wait_for_out(crowd.waiting)) << "run " << i + 1;
+  }
+  running[0]->send(crowd.runs[0].input);
+
+  for (std::size_t i = 0; i < running.size(); ++i) {
+    SCOPED_TRACE("run " + std::to_string(i + 1));
+    const RunResult r = running[i]->finish(30);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const std::string expected =
+        i == 0 ? alone[i].out : with_line_after(alone[i].out, crowd.waiting_after, crowd.waiting);
+    EXPECT_EQ(r.out, expected);
+  }
+  // The n-th run to finish kept its files as seen.<name>.<n>: each is one
+  // run's files as that run writes them alone, the held run's first.
+  std::set<std::size_t> matched;
+  std::size_t last = 0;
+  for (std::size_t n = 0; n < crowd.runs.size(); ++n) {
+    SCOPED_TRACE("finished " + std::to_string(n + 1) + "th");
+    std::size_t which = crowd.runs.size();
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+      bool same = true;
+      for (const std::string& f : crowd.files) {
+        same = same && place.read("seen." + f + "." + std::to_string(n)) == alone[i].files.at(f);
+      }
+      if (same && !matched.contains(i)) which = i;
+    }
+    ASSERT_LT(which, crowd.runs.size()) << "files of no run alone";
+    if (n == 0) {
+      EXPECT_EQ(which, 0U);
+    }
+    matched.insert(which);
+    last = which;
+  }
+  for (const std::string& f : crowd.files) EXPECT_EQ(place.read(f), alone[last].files.at(f)) << f;
+  EXPECT_FALSE(place.exists("temp.OUT"));
+  if (sweeper) sweeper->stop();
+  EXPECT_EQ(Place::entries(locks), std::vector<std::string>{});
+}
 
 TEST(WorkingFileClaim, EightRunsInOneFolderTakeTurnsAndEachDoesWhatItDoesAlone) {
   std::vector<Command> reports;
@@ -247,58 +375,16 @@ TEST(WorkingFileClaim, EightRunsInOneFolderTakeTurnsAndEachDoesWhatItDoesAlone) 
     counts.push_back(colmerge("run", i + 1));
   }
   const Crowd crowds[] = {
-      {"wsspick on eight reports", reports, {"BEST.OUT", "wsspickP.OUT"}, kWsspickWaiting,
-       testsupport::kColumnHeader, kWsspickHeld},
-      {"colmerge on eight counts of one stem", counts, {"All_run.txt", "All_run.csv"}, colmerge_waiting("run"),
-       testsupport::kColmergeBanner, colmerge_held("run")},
+      {"wsspick on eight reports", reports, {"BEST.OUT", "wsspickP.OUT"}, {"BEST.OUT", "temp.OUT", "wsspickP.OUT"},
+       kWsspickWaiting, testsupport::kColumnHeader, kWsspickHeld},
+      {"colmerge on eight counts of one stem", counts, {"All_run.txt", "All_run.csv"}, {"All_run.txt", "All_run.csv"},
+       colmerge_waiting("run"), testsupport::kColmergeBanner, colmerge_held("run")},
   };
-  for (const Crowd& crowd : crowds) {
-    SCOPED_TRACE(crowd.name);
-    std::vector<Solo> alone;
-    for (const Command& c : crowd.runs) alone.push_back(solo(c, crowd.files));
-    const Place place;
-
-    std::vector<std::unique_ptr<InteractiveProcess>> running;
-    running.push_back(place.start(held(crowd.runs[0])));
-    ASSERT_TRUE(running[0]->wait_for_out(crowd.held_at));
-    for (std::size_t i = 1; i < crowd.runs.size(); ++i) {
-      running.push_back(place.start(crowd.runs[i]));
-      EXPECT_TRUE(running[i]->wait_for_out(crowd.waiting)) << "run " << i + 1;
+  for (const bool with_sweeper : {false, true}) {
+    for (const Crowd& crowd : crowds) {
+      SCOPED_TRACE(std::string(crowd.name) + (with_sweeper ? ", beside a sweeper" : ""));
+      expect_turns_taken(crowd, with_sweeper);
     }
-    running[0]->send(crowd.runs[0].input);
-
-    for (std::size_t i = 0; i < running.size(); ++i) {
-      SCOPED_TRACE("run " + std::to_string(i + 1));
-      const RunResult r = running[i]->finish(30);
-      EXPECT_EQ(r.exit_code, 0) << r.err;
-      const std::string expected =
-          i == 0 ? alone[i].out : with_line_after(alone[i].out, crowd.waiting_after, crowd.waiting);
-      EXPECT_EQ(r.out, expected);
-    }
-    // The n-th run to finish kept its files as seen.<name>.<n>: each is one
-    // run's files as that run writes them alone, the held run's first.
-    std::set<std::size_t> matched;
-    std::size_t last = 0;
-    for (std::size_t n = 0; n < crowd.runs.size(); ++n) {
-      SCOPED_TRACE("finished " + std::to_string(n + 1) + "th");
-      std::size_t which = crowd.runs.size();
-      for (std::size_t i = 0; i < alone.size(); ++i) {
-        bool same = true;
-        for (const std::string& f : crowd.files) {
-          same = same && place.read("seen." + f + "." + std::to_string(n)) == alone[i].files.at(f);
-        }
-        if (same && !matched.contains(i)) which = i;
-      }
-      ASSERT_LT(which, crowd.runs.size()) << "files of no run alone";
-      if (n == 0) {
-        EXPECT_EQ(which, 0U);
-      }
-      matched.insert(which);
-      last = which;
-    }
-    for (const std::string& f : crowd.files) EXPECT_EQ(place.read(f), alone[last].files.at(f)) << f;
-    EXPECT_FALSE(place.exists("temp.OUT"));
-    EXPECT_EQ(Place::entries(place.lock_folder(static_cast<int>(geteuid()))), std::vector<std::string>{});
   }
 }
 
@@ -323,23 +409,6 @@ TEST(WorkingFileClaim, RunsOfOtherFilesNeverWait) {
   EXPECT_EQ(merged.out, run.out);
   picker->send("\n");
   EXPECT_EQ(picker->finish().exit_code, 0);
-}
-
-// The lock file of a name claimed in the folder: the folder's device and
-// inode and the name, in hex.
-std::string lock_file(const fs::path& folder, const std::string& name) {
-  struct stat st {};
-  EXPECT_EQ(stat(folder.c_str(), &st), 0);
-  char head[64];
-  std::snprintf(head, sizeof head, "%jx-%jx-", static_cast<std::uintmax_t>(st.st_dev),
-                static_cast<std::uintmax_t>(st.st_ino));
-  std::string text = head;
-  for (const char c : name) {
-    char digits[3];
-    std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-    text += digits;
-  }
-  return text;
 }
 
 TEST(WorkingFileClaim, ARunKilledWhileItHoldsTheClaimLeavesItsLockFilesToTheNext) {
@@ -552,6 +621,252 @@ TEST(WorkingFileClaim, CtrlCWhileWaitingIsTheOrdinaryInterrupt) {
   first->send("\n");
   EXPECT_EQ(first->finish().exit_code, 0);
   EXPECT_EQ(Place::entries(place.lock_folder(static_cast<int>(geteuid()))), std::vector<std::string>{});
+}
+
+
+// A lock file nobody holds, made by hand.
+void make_lock_file(const fs::path& locks, const std::string& name) {
+  fs::create_directory(locks);
+  fs::permissions(locks, fs::perms::owner_all);
+  testsupport::write_file(locks / name, "");
+}
+
+TEST(WorkingFileClaim, TheNextRunSweepsTheLockFilesThatNoRunHolds) {
+  const Solo alone = solo(wsspick(2), {"BEST.OUT", "wsspickP.OUT"});
+  const Place place;
+  const fs::path locks = place.lock_folder(static_cast<int>(geteuid()));
+  // Runs killed while they hold their claims, side by side (a run's claim
+  // would sweep the lock files of a run killed before it), in scratch folders
+  // that are then removed.
+  struct Killed {
+    Command command;
+    std::string held_at;
+  };
+  const Killed killed[] = {{wsspick(1), kWsspickHeld}, {colmerge("run", 2), colmerge_held("run")}};
+  std::vector<std::unique_ptr<InteractiveProcess>> runs;
+  for (const Killed& k : killed) {
+    const fs::path folder = place.root() / ("scratch" + std::to_string(runs.size()));
+    fs::create_directory(folder);
+    fs::copy_file(place.work() / "r1.OUT", folder / "r1.OUT");
+    for (const auto& [name, text] : series("run")) testsupport::write_file(folder / name, text);
+    runs.push_back(place.start(held(k.command), folder));
+    ASSERT_TRUE(runs.back()->wait_for_out(k.held_at));
+  }
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    runs[i]->send_signal(SIGKILL);
+    EXPECT_EQ(runs[i]->finish().term_signal, SIGKILL);
+    fs::remove_all(place.root() / ("scratch" + std::to_string(i)));
+  }
+  EXPECT_EQ(Place::entries(locks).size(), 5U);
+  // Made by hand: lock files of folders that are gone; a file of another
+  // kind of name, which is not a lock file and stays.
+  for (const std::string name : {"fe01-2a-424553542e4f5554", "1-2-3132"}) make_lock_file(locks, name);
+  testsupport::write_file(locks / "notes.txt", "kept\n");
+  // A lock file this test holds stays, and the run does not wait for it.
+  const std::string held_name = "fe01-2b-424553542e4f5554";
+  make_lock_file(locks, held_name);
+  const int holder = open((locks / held_name).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+
+  const RunResult r = place.run(wsspick(2));
+  expect_as_alone(r, alone.out, alone, place);
+  EXPECT_EQ(Place::entries(locks), (std::vector<std::string>{held_name, "notes.txt"}));
+  close(holder);
+}
+
+TEST(WorkingFileClaim, ARelativeTmpdirIsNotUsedAndRunsStillTakeTurns) {
+  // /tmp's lock folder, which the runs use then.
+  const fs::path tmp_locks = fs::path("/tmp") / ("textio-claims-" + std::to_string(geteuid()));
+  struct Case {
+    const char* temp_dir;
+    bool made;  // the folder it names is there
+  };
+  const Case cases[] = {{".", true}, {"tmp", false}, {"tmp", true}, {"./tmp/", true}};
+  const Solo alone = solo(wsspick(2), {"BEST.OUT", "wsspickP.OUT"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("TMPDIR=") + c.temp_dir + (c.made ? "" : ", missing"));
+    Place place;
+    place.set_temp_dir(c.temp_dir);
+    const fs::path named = place.work() / c.temp_dir;
+    if (c.made) fs::create_directories(named);
+    const auto before = Place::entries(named);
+
+    auto first = place.start(held(wsspick(1)));
+    ASSERT_TRUE(first->wait_for_out(kWsspickHeld));
+    EXPECT_TRUE(fs::exists(tmp_locks / lock_file(place.work(), "BEST.OUT")));
+    auto second = place.start(wsspick(2));
+    EXPECT_TRUE(second->wait_for_out(kWsspickWaiting));
+    first->send("\n");
+    EXPECT_EQ(first->finish().exit_code, 0);
+    const RunResult r = second->finish();
+    expect_as_alone(r, with_line_after(alone.out, testsupport::kColumnHeader, kWsspickWaiting), alone, place);
+    // Nothing of the claim's among the data.
+    EXPECT_FALSE(place.exists("textio-claims-" + std::to_string(geteuid())));
+    if (!c.made) {
+      EXPECT_FALSE(fs::exists(named));
+    } else if (std::string_view(c.temp_dir) != ".") {
+      EXPECT_EQ(Place::entries(named), before);
+    }
+  }
+}
+
+// Folders whose names ignore case are not found here: the programs' test
+// builds give that answer when asked.
+TEST(WorkingFileClaim, WhereNamesIgnoreCaseNamesThatDifferOnlyInCaseAreOneClaim) {
+  struct Case {
+    const char* name;
+    std::string first;  // the stems of the two runs
+    std::string second;
+    const char* names_ignore_case;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"one letter's case", "Run", "run", "1", true},
+      {"every letter's case", "RUN", "run", "1", true},
+      // The bytes of Ä and ä, which differ in more than case as ASCII knows it.
+      {"letters beyond ASCII", "\xC3\x84run", "\xC3\xA4run", "1", false},
+      {"names that are case-sensitive", "Run", "run", "0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Environment answers = {{"TEXTIO_TEST_NAMES_IGNORE_CASE", c.names_ignore_case}};
+    const Command first = with_answers(colmerge(c.first, 2), answers);
+    const Command second = with_answers(colmerge(c.second, 3), answers);
+    const std::string second_table = "All_" + c.second + ".txt";
+    // The two runs one after the other: the second lists the first's tables.
+    Solo one;
+    Solo two;
+    {
+      Place place;
+      for (const std::string& stem : {c.first, c.second}) {
+        for (const auto& [name, text] : series(stem)) place.put(name, text);
+      }
+      RunResult r = place.run(first);
+      EXPECT_EQ(r.exit_code, 0) << r.err;
+      one.out = r.out;
+      r = place.run(second);
+      EXPECT_EQ(r.exit_code, 0) << r.err;
+      two.out = r.out;
+      two.files[second_table] = place.read(second_table);
+    }
+    Place place;
+    for (const std::string& stem : {c.first, c.second}) {
+      for (const auto& [name, text] : series(stem)) place.put(name, text);
+    }
+    auto held_run = place.start(held(first));
+    ASSERT_TRUE(held_run->wait_for_out(colmerge_held(c.first)));
+    // The lock files name the tables as folded: ASCII letters in lower case.
+    std::string folded = c.first;
+    if (std::string_view(c.names_ignore_case) == "1") {
+      for (char& ch : folded) {
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+      }
+    }
+    const std::string all = std::string_view(c.names_ignore_case) == "1" ? "all_" : "All_";
+    std::vector<std::string> lock_files = {lock_file(place.work(), all + folded + ".csv"),
+                                           lock_file(place.work(), all + folded + ".txt")};
+    std::sort(lock_files.begin(), lock_files.end());
+    EXPECT_EQ(Place::entries(place.lock_folder(static_cast<int>(geteuid()))), lock_files);
+
+    if (c.waits) {
+      auto waiting = place.start(second);
+      EXPECT_TRUE(waiting->wait_for_out(colmerge_waiting(c.second)));
+      held_run->send("0\n");
+      const RunResult r = held_run->finish();
+      EXPECT_EQ(r.exit_code, 0) << r.err;
+      EXPECT_EQ(r.out, one.out);
+      expect_as_alone(waiting->finish(), with_line_after(two.out, testsupport::kColmergeBanner,
+                                                         colmerge_waiting(c.second)),
+                      two, place);
+    } else {
+      expect_as_alone(place.run(second), two.out, two, place);
+      held_run->send("0\n");
+      const RunResult r = held_run->finish();
+      EXPECT_EQ(r.exit_code, 0) << r.err;
+      EXPECT_EQ(r.out, one.out);
+    }
+  }
+}
+
+// Where the system keeps a temporary folder for each user (the programs' test
+// builds say where), runs of one user meet in a lock folder there whatever
+// their $TMPDIR: set, unset, relative or another.
+TEST(WorkingFileClaim, WhereTheSystemKeepsATemporaryFolderForEachUserRunsMeetThere) {
+  const Solo alone = solo(wsspick(2), {"BEST.OUT", "wsspickP.OUT"});
+  const std::string others[] = {"", ".", "elsewhere"};
+  for (const std::string& other : others) {
+    SCOPED_TRACE("the second run's TMPDIR=" + other);
+    const Place place;
+    const fs::path user_temp = place.root() / "user";
+    const fs::path elsewhere = place.root() / "elsewhere";
+    for (const fs::path& d : {user_temp, elsewhere}) fs::create_directory(d);
+    const Environment answers = {{"TEXTIO_TEST_USER_TEMP_DIR", user_temp.string() + "/"}};
+    const fs::path locks = user_temp / ("textio-claims-" + std::to_string(geteuid()));
+
+    auto first = place.start(held(with_answers(wsspick(1), answers)));
+    ASSERT_TRUE(first->wait_for_out(kWsspickHeld));
+    EXPECT_EQ(Place::entries(locks).size(), 3U);
+    Command second = with_answers(wsspick(2), answers);
+    second.env.emplace_back("TMPDIR", other == "elsewhere" ? elsewhere.string() : other);
+    auto waiting = place.start(second);
+    EXPECT_TRUE(waiting->wait_for_out(kWsspickWaiting));
+    first->send("\n");
+    EXPECT_EQ(first->finish().exit_code, 0);
+    expect_as_alone(waiting->finish(), with_line_after(alone.out, testsupport::kColumnHeader, kWsspickWaiting),
+                    alone, place);
+    EXPECT_EQ(Place::entries(locks), std::vector<std::string>{});
+    // No lock folder where $TMPDIR points.
+    for (const fs::path& d : {place.temp(), elsewhere, place.work()}) {
+      EXPECT_FALSE(fs::exists(d / ("textio-claims-" + std::to_string(geteuid())))) << d;
+    }
+  }
+}
+
+// A sweep holds each lock file for a moment: a run that meets it there does
+// not say that it waits. Runs one after another, each alone in the folder,
+// beside a sweeper that keeps making and sweeping their lock files.
+TEST(WorkingFileClaim, ARunThatMeetsASweepDoesNotSayThatItWaits) {
+  const Solo alone = solo(wsspick(2), {"BEST.OUT", "wsspickP.OUT"});
+  const Place place;
+  Sweeper sweeper(place, {"BEST.OUT", "temp.OUT", "wsspickP.OUT"});
+  for (int i = 0; i < 40; ++i) {
+    SCOPED_TRACE("run " + std::to_string(i + 1));
+    expect_as_alone(place.run(wsspick(2)), alone.out, alone, place);
+  }
+  sweeper.stop();
+  EXPECT_EQ(Place::entries(place.lock_folder(static_cast<int>(geteuid()))), std::vector<std::string>{});
+}
+
+// The same, made certain: this test does what a sweep does on the run's lock
+// file (the lock folder's own lock, then the file's) and stays there while
+// the run starts. The run says nothing until the sweep has ended, and then
+// takes its claim, whether the sweep removed the file or left it.
+TEST(WorkingFileClaim, ARunWaitsForASweepWithoutSayingSo) {
+  const Solo alone = solo(wsspick(2), {"BEST.OUT", "wsspickP.OUT"});
+  for (const bool removes : {true, false}) {
+    SCOPED_TRACE(removes ? "the sweep removes the lock file" : "the sweep leaves it");
+    const Place place;
+    const fs::path locks = place.lock_folder(static_cast<int>(geteuid()));
+    const std::string name = lock_file(place.work(), "BEST.OUT");
+    make_lock_file(locks, name);
+    const int folder = open(locks.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int file = open((locks / name).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(flock(folder, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(flock(file, LOCK_EX | LOCK_NB), 0);
+
+    auto run = place.start(wsspick(2));
+    EXPECT_TRUE(run->wait_for_out(testsupport::kColumnHeader));
+    EXPECT_FALSE(run->wait_for_out(kWsspickWaiting, 1));
+    if (removes) unlink((locks / name).c_str());
+    close(file);
+    flock(folder, LOCK_UN);
+    close(folder);
+    expect_as_alone(run->finish(), alone.out, alone, place);
+    EXPECT_EQ(Place::entries(locks), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 set(rank_run 0)
 set(rank_listing 1)
 set(rank_statement 1)
+set(rank_claim 1)
 set(rank_unit 2)
 set(rank_failure 3)
 set(rank_diagnostics 4)
