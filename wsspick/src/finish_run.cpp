@@ -2,6 +2,7 @@
 #include "textio/run.hpp"
 #include "textio/statements.hpp"
 #include "textio/units.hpp"
+#include "wsspick/files_and_units.hpp"
 #include "wsspick/finish_run.hpp"
 
 namespace wsspick {
