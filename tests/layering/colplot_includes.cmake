@@ -4,7 +4,7 @@
 # source NAME.cpp, or to the folder named below for a header without one.
 # The sources in src/ itself (main.cpp, the run and the program's body) are
 # the top: they may include anything, and only they include a header of src/
-# by its bare name. cli/ and textio/ are other libraries. Run as
+# by its bare name. cli/, textio/ and fitrules/ are other libraries. Run as
 # `cmake -DSOURCE_DIR=<colplot> -P`.
 cmake_minimum_required(VERSION 3.25)
 set(rank_command 0)
@@ -15,7 +15,7 @@ set(rank_chart 3)
 set(rank_input 4)
 set(header_only_chart_options draw)
 set(header_only_failure input)
-set(other_libraries cli textio)
+set(other_libraries cli textio fitrules)
 
 # The folder a colplot source belongs to: "top" for src/NAME.cpp.
 function(folder_of source out)
