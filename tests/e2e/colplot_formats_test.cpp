@@ -412,6 +412,7 @@ TEST(ColplotFormats, InputsAndOptionsThatDoNotGoTogetherAreRefused) {
     std::string message;
   };
   const std::string help = "\nTry 'colplot --help' for more information.\n";
+  // clang-format off
   const Case cases[] = {
       {"an unknown extension", {"All_ctrl.txt", "-o", "chart.jpg"},
        "colplot: 'chart.jpg': a chart's name ends in .svg, .pdf or .png, or has no extension" + help},
@@ -431,6 +432,7 @@ TEST(ColplotFormats, InputsAndOptionsThatDoNotGoTogetherAreRefused) {
       {"a header with asterisks", {"stars.OUT"},
        "colplot: stars.OUT: line 1: the WSS field '**************' is not a number\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TempDir dir;
     write_file(dir / "All_ctrl.txt", flat_table("ctrl", 2, 4));

@@ -246,12 +246,14 @@ TEST(WorkingFileClaim, EightRunsInOneFolderTakeTurnsAndEachDoesWhatItDoesAlone) 
     reports.push_back(wsspick(i));
     counts.push_back(colmerge("run", i + 1));
   }
+  // clang-format off
   const Crowd crowds[] = {
       {"wsspick on eight reports", reports, {"BEST.OUT", "wsspickP.OUT"}, kWsspickWaiting,
        testsupport::kColumnHeader, kWsspickHeld},
       {"colmerge on eight counts of one stem", counts, {"All_run.txt", "All_run.csv"}, colmerge_waiting("run"),
        testsupport::kColmergeBanner, colmerge_held("run")},
   };
+  // clang-format on
   for (const Crowd& crowd : crowds) {
     SCOPED_TRACE(crowd.name);
     std::vector<Solo> alone;
