@@ -126,6 +126,6 @@ TEST_P(FailureLocus, NamesThePlaceTheDataAndTheUnit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailureLocus, ::testing::ValuesIn(failure_rows()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 }  // namespace
