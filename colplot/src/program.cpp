@@ -74,6 +74,7 @@ void draw(const CommandLine& line) {
     plot_fits(first, options, output);
   } else {
     std::vector<const InputFile*> tables;
+    tables.reserve(inputs.size());
     for (const auto& input : inputs) tables.push_back(input.get());
     plot_tables(tables, options, output);
   }

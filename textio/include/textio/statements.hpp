@@ -85,19 +85,19 @@ enum class ReadStatus { done, end_of_file };
 // Where the record the last read statement on unit took came from: the
 // unit's file name and that record's line number (1 for the first record
 // after the open). The name stays valid while the unit is connected.
-DataSource last_record_source(std::int32_t unit);
+DataSource last_record_source(std::int32_t number);
 
 namespace detail {
 // The statements proper. values_matched: the values were matched to the
 // layout when the program was built; otherwise the statement matches them
 // first, and a mismatch fails the run with "Layout '...' does not match its
 // values".
-void write_statement(std::int32_t unit, const LayoutAt& layout, std::span<const Value> values, bool values_matched);
-void write_statement(std::span<char> record, const LayoutAt& layout, std::span<const Value> values,
+void write_statement(std::int32_t number, const LayoutAt& at, std::span<const Value> values, bool values_matched);
+void write_statement(std::span<char> target, const LayoutAt& at, std::span<const Value> values,
                      bool values_matched);
-ReadStatus read_statement(std::int32_t unit, const LayoutAt& layout, std::span<const Destination> dests,
+ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<const Destination> dests,
                           bool end_handler, bool dests_matched);
-void read_statement(std::string_view record, const LayoutAt& layout, std::span<const Destination> dests,
+void read_statement(std::string_view record, const LayoutAt& at, std::span<const Destination> dests,
                     const DataSource& source, bool dests_matched);
 }  // namespace detail
 
@@ -187,7 +187,7 @@ void read_argument_as_reply(std::int32_t n, LayoutFor<std::type_identity_t<D>> l
 
 // Reads one whole record of any length (its line end not included) into
 // line, with an end-of-file handler.
-[[nodiscard]] ReadStatus read_whole_record(std::int32_t unit, std::string& line, Site site = Site::here());
+[[nodiscard]] ReadStatus read_whole_record(std::int32_t number, std::string& line, Site site = Site::here());
 
 // Converts a real field given as a text of any length by the real-field
 // rules; a bad value fails the run with "Bad value during floating point
