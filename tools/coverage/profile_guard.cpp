@@ -16,9 +16,8 @@
 
 // The profile runtime's own interface (compiler-rt's InstrProfiling.h).
 extern "C" {
-int __llvm_profile_register_write_file_atexit(void);  // NOLINT(bugprone-reserved-identifier): the runtime's name
+int __llvm_profile_register_write_file_atexit(void);   // NOLINT(bugprone-reserved-identifier): the runtime's name
 void __llvm_profile_set_filename(const char* pattern);  // NOLINT(bugprone-reserved-identifier): the runtime's name
-void __llvm_profile_set_dumped(void);                  // NOLINT(bugprone-reserved-identifier): the runtime's name
 }
 
 namespace {
@@ -35,9 +34,13 @@ void name_profile_by_start_time() {
   __llvm_profile_set_filename(name.c_str());  // the runtime keeps a copy
 }
 
+// The runtime's own way to skip the write prints a note on standard error;
+// a device takes the profile silently, whatever the limit.
 void skip_profile_under_size_limit() {
   rlimit limit{};
-  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) __llvm_profile_set_dumped();
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    __llvm_profile_set_filename("/dev/null");
+  }
 }
 
 // The runtime registers its write at exit once; registering it here first
