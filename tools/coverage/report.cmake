@@ -123,6 +123,8 @@ foreach(row ${COVERAGE_PARTS})
   set(branches_covered 0)
   foreach(i RANGE ${last_file})
     string(JSON name GET "${summary}" data 0 files ${i} filename)
+    # The build compiles by relative paths: the names hold "build/x/../../".
+    cmake_path(NORMAL_PATH name)
     foreach(folder ${folders})
       string(FIND "${name}" "${folder}/" at)
       if(at EQUAL 0)
@@ -149,23 +151,24 @@ foreach(row ${COVERAGE_PARTS})
   endif()
   pad("${part}" 10 c1)
   pad("${line_text} %" 9 c2)
-  pad("${line_floor} %" 7 c3)
+  pad("${line_floor} %" 9 c3)
   pad("${lines_covered}/${lines}" 13 c4)
   pad("${branch_text} %" 9 c5)
-  pad("${branch_floor} %" 7 c6)
+  pad("${branch_floor} %" 9 c6)
   pad("${branches_covered}/${branches}" 13 c7)
   string(APPEND table "${c1}${c2}${c3}${c4}${c5}${c6}${c7}${verdict}\n")
 endforeach()
 
 execute_process(COMMAND "${LLVM_COV}" show ${object_args} "-instr-profile=${merged}" -format=html
-                        -show-branches=count "-output-dir=${REPORT_DIR}/html" ${all_folders}
+                        -show-branches=count "-output-dir=${REPORT_DIR}/html"
+                        "-ignore-filename-regex=/tests/|^/usr/|/build/[a-z]+/[a-z]"
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "llvm-cov could not write the HTML report")
 endif()
 
 message("Coverage of ${count} profiles (floors: tools/coverage/parts.cmake)\n\n"
-        "part      lines    floor  covered      branches floor  covered\n"
+        "part      lines    floor    covered      branches floor    covered\n"
         "${table}\n"
         "HTML report: ${REPORT_DIR}/html/index.html")
 if(below)
