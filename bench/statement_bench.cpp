@@ -27,12 +27,14 @@ struct WriteSample {
 };
 
 // Values of the worked g14.4 table, with the form each one prints in.
+// clang-format off
 constexpr WriteSample kWrites[] = {
     {0.5F, std::chars_format::fixed, 4},          {1.0F, std::chars_format::fixed, 3},
     {12.5F, std::chars_format::fixed, 2},         {123.456F, std::chars_format::fixed, 1},
     {9999.4F, std::chars_format::fixed, 0},       {100000.0F, std::chars_format::scientific, 3},
     {-0.001F, std::chars_format::scientific, 3},  {1e30F, std::chars_format::scientific, 3},
 };
+// clang-format on
 
 void BM_ToChars_Baseline(benchmark::State& state) {
   for (auto _ : state) {
@@ -122,11 +124,13 @@ struct ReadSample {
   std::string_view canonical;  // the same decimal as digits, "e" and exponent
 };
 
+// clang-format off
 constexpr ReadSample kReads[] = {
     {"2.5", "25e-1"},       {"  12.345", "12345e-3"},   {"-0.0015", "15e-4"},
     {"1.5D2", "15e1"},      {"100", "100e0"},           {"9.80665", "980665e-5"},
     {"0.000123456789", "123456789e-12"},                {"12345678901234", "12345678901234e0"},
 };
+// clang-format on
 
 void BM_FromChars_Baseline(benchmark::State& state) {
   for (auto _ : state) {

@@ -200,9 +200,11 @@ void check_real_round_trip(FuzzedDataProvider& in) {
 
 // --- Read statements against the record model --------------------------------
 
+// clang-format off
 constexpr std::array kLayouts = {"(i5)",      "(i12)",        "(i1)",  "(i64)",   "(f14.0)",
                                  "(g14.0)",   "(f10.3)",      "(g7.2)", "(f64.0)", "(13x,g14.0)",
                                  "(i3,f8.2)", "(a5,i4,g9.1)", "(2x,i2,3x,f5.1,a)", "(a,i6)", "(a12,f14.0)"};
+// clang-format on
 
 const textio::LayoutAt& layout_at(std::size_t i) {
   static const std::vector<textio::LayoutAt> parsed = [] {

@@ -26,8 +26,10 @@ namespace {
 
 // Replies to "Enter percent from Best WWW": ordinary ones, and the edges of
 // the band (zero and below, huge, infinite, NaN, a field cut at 14).
+// clang-format off
 constexpr std::array kPercentReplies = {"5",   "0",     "-3",    "100",   "1e30", "inf",
                                         "nan", "0.001", "1e-40", "-0",    "50",   "12345678901234567"};
+// clang-format on
 
 template <typename Detail>
 void check_commands(const Detail& detail) {

@@ -70,6 +70,7 @@ void run(const CommandLine& line) {
     draw_fits_chart(first, options, output);
   } else {
     std::vector<const InputFile*> tables;
+    tables.reserve(inputs.size());
     for (const auto& input : inputs) tables.push_back(input.get());
     draw_table_chart(tables, options, output);
   }

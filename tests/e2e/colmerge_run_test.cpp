@@ -276,6 +276,7 @@ struct StemCase {
 TEST_F(Colmerge, StemIsCutFromTheFirstNameByPosition) {
   const std::string s25 = "abcdefghijklmnopqrstuvwxy";
   const std::string s32 = "abcdefghijklmnopqrstuvwxyzABCDEF";
+  // clang-format off
   const StemCase cases[] = {
       {"run0001.DAT", "run", "run0001.DAT", "All_run.txt"},
       {"run0001", "run", "run0001.DAT", "All_run.txt"},          // through "0001"
@@ -290,6 +291,7 @@ TEST_F(Colmerge, StemIsCutFromTheFirstNameByPosition) {
       {s32, s32, s32, "All_" + s32.substr(0, 28)},
       {s32 + "0001.DAT", s32, s32, "All_" + s32.substr(0, 28)},         // argument cut at 32
   };
+  // clang-format on
   for (const StemCase& c : cases) {
     SCOPED_TRACE(c.first);
     clear();
@@ -535,6 +537,7 @@ TEST_F(Colmerge, XValuesThatDifferFromTheFirstFilesAreWarnedOfOnce) {
     std::string warnings;
   };
   const std::string first_file = "1 1\n2 2\nnan 3\n";
+  // clang-format off
   const Case cases[] = {
       {"1.0 5\n2.000E+00 6\nNaN 7\n", ""},
       {"1 5\n2 6\n2.5 7\n", "Warning: run0002.DAT has X =     2.500     on line    3; the first file has           NaN\n"},
@@ -543,6 +546,7 @@ TEST_F(Colmerge, XValuesThatDifferFromTheFirstFilesAreWarnedOfOnce) {
        "Warning: run0002.DAT has X =     2.500     on line    2; the first file has     2.000    \n"},
       {"1 5\n2 6\nnan 7\n9 8\n", "Warning: run0002.DAT holds    4 values; the first file holds    3\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     clear();
     const RunResult r = merge({first_file, c.second_file});

@@ -83,10 +83,12 @@ void expect_well_formed_and_rendered(const fs::path& svg, const std::string& xml
 }
 
 const std::set<std::string> kElements = {"svg", "title", "rect", "g", "line", "path", "text"};
+// clang-format off
 const std::set<std::string> kAttributes = {
     "xmlns", "version", "width", "height", "viewBox", "id", "x", "y", "x1", "y1", "x2", "y2", "d",
     "fill", "fill-opacity", "stroke", "stroke-width", "stroke-opacity", "stroke-linejoin", "stroke-linecap",
     "font-family", "font-size", "font-weight", "text-anchor"};
+// clang-format on
 
 // Walks every tag: only the XML declaration, allowed elements with allowed
 // attributes, the SVG namespace as the only reference, no '<' in text.

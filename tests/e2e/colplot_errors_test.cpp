@@ -44,6 +44,7 @@ struct TableCase {
   std::string message;  // after "colplot: All_t.txt: "
 };
 
+// clang-format off
 const TableCase kTables[] = {
     {"an empty file", "", "line 1: the file is empty; a table begins with its 'X Values >' row"},
     {"a table written by another program (read as an excerpt file without a fit)", "Time\tSignal\n0\t1\n",
@@ -90,6 +91,7 @@ const TableCase kTables[] = {
      "line 5: expected the Std Dev row: its label, a tab, and a tab after every cell"},
     {"text after the CV % row", kGood + "\n", "line 7: more text after the CV % row"},
 };
+// clang-format on
 
 TEST(ColplotErrors, TablesItCannotReadAreRefusedNamingTheLine) {
   for (const auto& c : kTables) {
@@ -126,6 +128,7 @@ struct FileCase {
 };
 
 TEST(ColplotErrors, FilesItCannotReadOrWrite) {
+  // clang-format off
   const FileCase cases[] = {
       {"a missing table", {"All_none.txt"}, "colplot: All_none.txt: cannot open: No such file or directory\n"},
       {"a folder for a table", {"folder"}, "colplot: folder: not a regular file\n"},
@@ -142,6 +145,7 @@ TEST(ColplotErrors, FilesItCannotReadOrWrite) {
       {"-o naming a folder", {"All_t.txt", "-o", "folder"},
        "colplot: folder: cannot write the chart: Is a directory\n"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     TempDir dir;
     write_file(dir / "All_t.txt", kGood);
@@ -156,6 +160,7 @@ TEST(ColplotErrors, FilesItCannotReadOrWrite) {
 }
 
 TEST(ColplotErrors, UsageErrorsPointToHelp) {
+  // clang-format off
   const FileCase cases[] = {
       {"no table", {}, "no table given"},
       {"two tables without -o", {"a.txt", "b.txt"}, "a chart of several tables needs -o FILE to name it"},
@@ -180,6 +185,7 @@ TEST(ColplotErrors, UsageErrorsPointToHelp) {
       {"-o twice", {"a.txt", "-o", "b.svg", "-o", "c.svg"}, "-o given twice"},
       {"an empty table name", {""}, "the table's name is empty"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     TempDir dir;
     const auto result = colplot(dir.path(), c.args);

@@ -52,6 +52,7 @@ TEST(EndOfInput, AtEveryPromptOnAPipeIsFatal) {
     void (*check)(const Scene&);  // what the run leaves, if it is checked
   };
   const std::string one_fit = kColumnHeader + fit_line(1, true, "   1.00000    ", "   1.00000    ");
+  // clang-format off
   const Case cases[] = {
       {"colmerge, name prompt", PROGRAM_colmerge, {}, "", kColmergeNamePrompt, false, nullptr},
       {"colmerge, count prompt", PROGRAM_colmerge, {"run0001.DAT"}, "", "\n" + kCountPrompt, false, nullptr},
@@ -74,6 +75,7 @@ TEST(EndOfInput, AtEveryPromptOnAPipeIsFatal) {
          EXPECT_FALSE(s.exists("temp.OUT"));
        }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Scene scene;

@@ -70,6 +70,7 @@ std::string place_of(const std::string& source, const std::string& statement) {
 }
 
 const std::vector<FailureRow>& failure_rows() {
+  // clang-format off
   static const std::vector<FailureRow> rows = {
       {"HeaderLineInTheFirstFile", PROGRAM_colmerge, {"run0001.DAT", "2"}, "",
        {{"run0001.DAT", "Time,Signal\n0,1\n"}, {"run0002.DAT", "0,1\n"}}, {}, kReaddata, kRealField,
@@ -97,6 +98,7 @@ const std::vector<FailureRow>& failure_rows() {
       {"TableThatCannotBeWritten", PROGRAM_colmerge, {"run0001.DAT", "2"}, "", {{"run0001.DAT", "1 2\n"}},
        {"All_run.txt"}, "colmerge/src/start_up.cpp", "textio::open_unit(kTableUnit,", " (unit 11)", "Cannot open file 'All_run.txt': Is a directory", 2},
   };
+  // clang-format on
   return rows;
 }
 

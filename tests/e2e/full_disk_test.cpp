@@ -34,6 +34,7 @@ TEST(FullDisk, WriteToAFullDeviceIsFatal) {
     std::string locus_end;
   };
   const std::string full = ": No space left on device";
+  // clang-format off
   const Case cases[] = {
       {"table", PROGRAM_colmerge, "All_run.txt", "Cannot write to file 'All_run.txt'" + full,
        " (unit 11, file 'All_run.txt')"},
@@ -42,6 +43,7 @@ TEST(FullDisk, WriteToAFullDeviceIsFatal) {
       {"wsspickP.OUT", PROGRAM_wsspick, "wsspickP.OUT", "Cannot write to file 'wsspickP.OUT'" + full, ""},
       {"wsspick's console", PROGRAM_wsspick, "", "Cannot write to file 'stdout'" + full, " (unit 6, file 'stdout')"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Scene scene;

@@ -115,6 +115,7 @@ TEST(OddNames, WsspickNames) {
   };
   const std::string missing = "nofile\0$(touch p)"s;
   const std::string hostile = "$(touch p)\xff;touch q|`r`";
+  // clang-format off
   const Case cases[] = {
       {"typed with NUL",
        {},
@@ -126,6 +127,7 @@ TEST(OddNames, WsspickNames) {
        kWsspickNamePrompt + "\n" + kPercentPrompt},
       {"argument, not UTF-8, metacharacters", {hostile, "5"}, "\n", hostile + ".OUT", ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Scene scene;

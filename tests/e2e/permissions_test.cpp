@@ -72,6 +72,7 @@ TEST_F(Permissions, OpenAttempts) {
     std::string file;       // what it holds afterwards
     std::string content;
   };
+  // clang-format off
   const Case cases[] = {
       {"read-write",
        {"open", "10", "rw.txt", "old", "whole", "10", "close", "10", "open", "10", "rw.txt", "old", "write", "10", "(a)",
@@ -92,6 +93,7 @@ TEST_F(Permissions, OpenAttempts) {
       {"no new file in a locked folder", {"open", "10", "locked/new.txt", "unknown"}, 2, "",
        "Cannot open file 'locked/new.txt': Permission denied", " (unit 10)", "", ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     make_file("rw.txt", "old\n", kReadWrite);
     make_file("ro.txt", "data\n", kReadOnly);
@@ -136,6 +138,7 @@ void lock(const Scene& scene, const std::string& name, fs::perms mode) {
 TEST_F(Permissions, UnwritableAndUnreadableFilesEndTheRunWithStatus2) {
   const std::string first_input = input_line(1, "run0001.DAT") + "\n";
   const std::string header = "           n             WSS       Best WSS\n";
+  // clang-format off
   const ProgramCase cases[] = {
       {"table without write permission", PROGRAM_colmerge, {"run0001.DAT", "2"},
        [](const Scene& s) { lock(s, "All_run.txt", kReadOnly); }, "Cannot write to file opened for READ",
@@ -163,6 +166,7 @@ TEST_F(Permissions, UnwritableAndUnreadableFilesEndTheRunWithStatus2) {
        [](const Scene& s) { lock(s, "fit.OUT", fs::perms::none); }, "Cannot open file 'fit.OUT': Permission denied",
        " (unit 10)", header, "fit.OUT"},
   };
+  // clang-format on
   for (const ProgramCase& c : cases) {
     SCOPED_TRACE(c.name);
     Scene scene;

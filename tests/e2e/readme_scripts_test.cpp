@@ -44,6 +44,7 @@ const std::string kNoEditorBest = "bbedit: no editor set; open BEST.OUT yourself
 const std::string kInputEnded = "Runtime error: End of file\n";
 
 const std::vector<Case>& cases() {
+  // clang-format off
   static const std::vector<Case> all = {
       {"printf '0\\n' | colmerge peak0001.DAT 4", 0, kTables, {}, "", {}, std::nullopt, {}},
       {"printf '\\n' | wsspick binding 5", 0, kWsspickFiles, {"temp.OUT"}, kNoEditorBest, {}, std::nullopt, {}},
@@ -71,6 +72,7 @@ const std::vector<Case>& cases() {
        "",
        {{"colmerge.log", "Enter 1 to open All_peak.txt in BBEdit "}}},
   };
+  // clang-format on
   return all;
 }
 

@@ -95,6 +95,7 @@ TEST(TerminalPrompts, WholeWsspickRunShowsItsLines) {
 
   EXPECT_FALSE(r.timed_out);
   EXPECT_EQ(r.exit_code, 0);
+  // clang-format off
   Lines expected = {
       "",
       kWsspickBannerLine,
@@ -107,6 +108,7 @@ TEST(TerminalPrompts, WholeWsspickRunShowsItsLines) {
       "",
       kPercentPrompt + "5",
   };
+  // clang-format on
   expected.insert(expected.end(), kReportFitLines.begin(), kReportFitLines.end());
   expected.insert(expected.end(), {"", kBandLineAt5, "", kClosingPrompt, ""});
   EXPECT_EQ(screen_lines(r.out), expected) << r.out;

@@ -28,6 +28,7 @@ TEST_F(RunEnd, FloatingPointNoteOfTheOrderlyStop) {
     std::string err;
   };
   const std::string note = kNote;
+  // clang-format off
   const Case cases[] = {
       {{"overflow", "stop", "0"}, 0, note + " IEEE_OVERFLOW_FLAG\n"},
       {{"stop", "0"}, 0, ""},
@@ -40,6 +41,7 @@ TEST_F(RunEnd, FloatingPointNoteOfTheOrderlyStop) {
       // Unit 0 on a file does not take the note.
       {{"open", "0", "log.txt", "unknown", "overflow", "stop", "0"}, 0, note + " IEEE_OVERFLOW_FLAG\n"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const auto r = run(c.ops, "1e40\n");
     EXPECT_EQ(r.exit_code, c.status) << c.ops[0];
@@ -61,6 +63,7 @@ TEST_F(RunEnd, FatalErrors) {
     std::string message;
     std::string locus_end;
   };
+  // clang-format off
   const Case cases[] = {
       {{"read", "5", "(i5)", "i"}, "", "End of file", stdin_unit},
       {{"read", "5", "(i5)", "i"}, "abc\n", "Bad value during integer read", stdin_unit},
@@ -72,6 +75,7 @@ TEST_F(RunEnd, FatalErrors) {
       {{"write", "6", "(i5)", "r:1"}, "", "Layout '(i5)' does not match its values", " (unit 6, file 'stdout')"},
       {{"read", "5", "(f14.0)", "i"}, "2.5\n", "Layout '(f14.0)' does not match its values", stdin_unit},
   };
+  // clang-format on
   for (const auto& c : cases) {
     // A table written before holds every line.
     std::vector<std::string> ops = {"open", "11", "table.txt", "unknown", "write", "11", "(a)", "t:row"};
@@ -114,6 +118,7 @@ TEST_F(RunEnd, WriteFailureIsReportedOnce) {
     ops.insert(ops.end(), more.begin(), more.end());
     return ops;
   };
+  // clang-format off
   const Case cases[] = {
       {"a full device on a unit", {"open", "10", "/dev/full", "unknown", "write", "10", "(a)", "t:x"}, "",
        "Cannot write to file '/dev/full': No space left on device", in_driver, " (unit 10, file '/dev/full')"},
@@ -129,6 +134,7 @@ TEST_F(RunEnd, WriteFailureIsReportedOnce) {
       {"buffered, behind another fatal error", with({"open", "11", "missing.dat", "old"}), "",
        "Cannot open file 'missing.dat': No such file or directory", in_driver, " (unit 11)"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     // /dev/full is Linux's.
     if (!testsupport::kOnLinux && (c.stdout_file == "/dev/full" || c.ops[2] == "/dev/full")) continue;

@@ -50,6 +50,7 @@ TEST(Stream, RegularFileBufferRules) {
     }
     std::vector<std::string> open_end = {"write", unit, "(a,$)", "rep:4000:d"};
     std::vector<std::string> prompt = {"write", unit, "('Reply: ',$)"};
+    // clang-format off
     const std::vector<Step> steps = {
         {forty, 0},                        // 4000 bytes stay in the buffer
         {record(unit, 100, 'b'), 4100},    // the record that passes 4096
@@ -59,6 +60,7 @@ TEST(Stream, RegularFileBufferRules) {
         {record(unit, 500, 'e'), 17100},   // does not fit behind 8000: the buffer goes first
         {prompt, 17100},                   // nothing is written because of a read
     };
+    // clang-format on
     std::vector<std::string> ops = script(steps);
     if (unit == "10") ops.insert(ops.begin(), {"open", "10", out.string(), "unknown"});
     InteractiveProcess process(DRIVER_textio_script, ops, dir.path(), unit == "6" ? out : dir / "stdout.txt");
@@ -101,12 +103,14 @@ TEST(Stream, ManyRecordsAreInTheFileAtAConsoleRead) {
   TempDir dir;
   const auto out = dir / "out.txt";
   const auto other = dir / "other.txt";
+  // clang-format off
   const std::vector<Step> steps = {
       {records("10", 333, 1000, 'a'), 330000},
       {records("10", 100, 1000, 'b'), 430000},
       {records("11", 4, 1000, 'c'), 430000},     // another file's records do not move this one
       {records("10", 2, 1000, 'd'), 435000},
   };
+  // clang-format on
   std::vector<std::string> ops = {"open", "10", out.string(), "unknown", "open", "11", other.string(), "unknown"};
   const std::vector<std::string> steps_ops = script(steps);
   ops.insert(ops.end(), steps_ops.begin(), steps_ops.end());

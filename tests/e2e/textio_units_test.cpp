@@ -33,6 +33,7 @@ TEST_F(Units, FirstWriteCutsTheFile) {
     std::vector<std::string> ops;
     std::string expected;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"two lines replace 300",
        {"open", "11", "f.txt", "unknown", "write", "11", "(a)", "t:first", "write", "11", "(a)", "t:second", "close", "11"},
@@ -49,6 +50,7 @@ TEST_F(Units, FirstWriteCutsTheFile) {
       {"a last write left open", {"open", "11", "f.txt", "old", "write", "11", "(a,$)", "t:no end", "close", "11"},
        "no end"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     write_file(dir / "f.txt", numbered_lines(300));
     const auto r = run(c.ops);

@@ -367,24 +367,35 @@ void expect_turns_taken(const Crowd& crowd, bool with_sweeper) {
   EXPECT_EQ(Place::entries(locks), std::vector<std::string>{});
 }
 
-TEST(WorkingFileClaim, EightRunsInOneFolderTakeTurnsAndEachDoesWhatItDoesAlone) {
+// Eight runs of each program: the first is held at its last prompt while the
+// others start.
+std::vector<Crowd> crowds() {
   std::vector<Command> reports;
   std::vector<Command> counts;
   for (int i = 1; i <= 8; ++i) {
     reports.push_back(wsspick(i));
     counts.push_back(colmerge("run", i + 1));
   }
-  const Crowd crowds[] = {
+  return {
       {"wsspick on eight reports", reports, {"BEST.OUT", "wsspickP.OUT"}, {"BEST.OUT", "temp.OUT", "wsspickP.OUT"},
        kWsspickWaiting, testsupport::kColumnHeader, kWsspickHeld},
       {"colmerge on eight counts of one stem", counts, {"All_run.txt", "All_run.csv"}, {"All_run.txt", "All_run.csv"},
        colmerge_waiting("run"), testsupport::kColmergeBanner, colmerge_held("run")},
   };
-  for (const bool with_sweeper : {false, true}) {
-    for (const Crowd& crowd : crowds) {
-      SCOPED_TRACE(std::string(crowd.name) + (with_sweeper ? ", beside a sweeper" : ""));
-      expect_turns_taken(crowd, with_sweeper);
-    }
+}
+
+TEST(WorkingFileClaim, EightRunsInOneFolderTakeTurnsAndEachDoesWhatItDoesAlone) {
+  for (const Crowd& crowd : crowds()) {
+    SCOPED_TRACE(crowd.name);
+    expect_turns_taken(crowd, false);
+  }
+}
+
+// The sweep racing runs that are between the open of a lock file and its lock.
+TEST(WorkingFileClaim, EightRunsTakeTurnsBesideAProcessThatKeepsMakingAndSweepingLockFiles) {
+  for (const Crowd& crowd : crowds()) {
+    SCOPED_TRACE(crowd.name);
+    expect_turns_taken(crowd, true);
   }
 }
 

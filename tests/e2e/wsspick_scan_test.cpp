@@ -239,6 +239,7 @@ TEST(WsspickScan, ParameterSectionDuringAnExcerptStartsANewOne) {
   const std::string section = " Model and Parameter Definition";
   const std::string wss1 = " Final WSS =            1.0";
   const std::string wss2 = " Final WSS =            2.0";
+  // clang-format off
   const Case cases[] = {
       {"in the fixed lines",
        {" FINAL OUTPUT FROM Fitrun", wss1, "", "", wss2, "", "", "", "", section, " line a", " line b", section,
@@ -252,6 +253,7 @@ TEST(WsspickScan, ParameterSectionDuringAnExcerptStartsANewOne) {
            excerpt_lines({" line a", " line b", " line c", " line d", " p (1)", " q (2)"}) +
            excerpt_header(section, 2, kWss2) + excerpt_lines({" line e", " line f", " line g", " line h", " end"})},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Report report;

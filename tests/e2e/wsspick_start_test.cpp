@@ -35,6 +35,7 @@ TEST(WsspickStart, NameGivenAsArgumentNamesTheFile) {
   const std::string name28(28, 'n');
   const std::string name30(30, 'n');
   const std::string name32(32, 'n');
+  // clang-format off
   const Case cases[] = {
       {"fit", "fit.OUT"},
       {"fit.OUT", "fit.OUT"},
@@ -46,6 +47,7 @@ TEST(WsspickStart, NameGivenAsArgumentNamesTheFile) {
       {name32, name32},
       {name32 + "tail", name32},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.given);
     Folder folder;
@@ -69,6 +71,7 @@ TEST(WsspickStart, PromptsAskAgainUntilTheFileExists) {
     std::string input;
     std::string console_before_header;
   };
+  // clang-format off
   const Case cases[] = {
       {"reply", {}, "fit.txt\n5\n", kWsspickBanner + kWsspickNamePrompt + kPercentAsked},
       {"empty reply, then a good one",
@@ -86,6 +89,7 @@ TEST(WsspickStart, PromptsAskAgainUntilTheFileExists) {
        kWsspickBanner + missing_message("nofile.OUT") + kWsspickNamePrompt + kPercentAsked},
       {"name as argument only", {"fit"}, "5\n", kWsspickBanner + kPercentAsked},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Folder folder;

@@ -20,7 +20,7 @@ std::string find_tool(const std::string& name);
 // elsewhere.
 #define NEED_TOOL(var, name)                                                   \
   const std::string var = testsupport::find_tool(name);                        \
-  if (var.empty()) {                                                           \
+  if ((var).empty()) {                                                         \
     if (testsupport::in_ci()) FAIL() << (name) << " is not installed";         \
     GTEST_SKIP() << (name) << " is not installed";                             \
   }

@@ -72,6 +72,7 @@ class Scene {
   // Options (testsupport::RunOptions, MeasuredOptions or PtyOptions) for a
   // run in the folder with the stand-ins first on PATH.
   template <class Options>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): both are moved from, input only into options that take one
   Options options(std::vector<std::string> args, std::string input = "") const {
     Options o;
     o.args = std::move(args);

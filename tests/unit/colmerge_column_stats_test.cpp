@@ -46,6 +46,7 @@ struct Case {
   float cv;
 };
 
+// clang-format off
 const Case kCases[] = {
     // Values 2, 2, 2: t = 36 / 6 = 6, term 12 / 2 - 6 = 0.
     {"constant column, exact", 6.0F, 12.0F, 3, 2.0F, 0.0F, 0.0F},
@@ -84,6 +85,7 @@ const Case kCases[] = {
     // sd and cv are NaN.
     {"square of the sum overflows", scaled(1, 64), scaled(1, 127), 2, scaled(1, 63), kNaN, kNaN},
 };
+// clang-format on
 
 TEST(ColmergeColumnStats, MeanSdAndCv) {
   for (const Case& c : kCases) {

@@ -136,6 +136,7 @@ TEST_F(ColmergeReadData, AnEmptyFileGivesNoPoint) {
 }
 
 TEST_F(ColmergeReadData, AFieldThatIsNotANumberEndsTheRun) {
+  // clang-format off
   const std::string bad_lines[] = {
       "Time\tSignal",
       "1.2.3 4",
@@ -147,6 +148,7 @@ TEST_F(ColmergeReadData, AFieldThatIsNotANumberEndsTheRun) {
       "1e18446744073709551617 0",  // 2^64 + 1: would wrap to 1 in 64 bits
       "1e 2",
   };
+  // clang-format on
   for (const std::string& line : bad_lines) {
     EXPECT_EQ(failure_of(line + "\n"), "Bad value during floating point read") << "line: " << line;
     textio::harness::reset();

@@ -18,6 +18,7 @@ struct Case {
   std::string word;  // the word the shell gets
 };
 
+// clang-format off
 const Case kCases[] = {
     {"All_run.txt", "All_run.txt"},
     {"a/b+c-d_e.f9", "a/b+c-d_e.f9"},
@@ -42,6 +43,7 @@ const Case kCases[] = {
     {"\0abc"s, "''"},
     {"", "''"},
 };
+// clang-format on
 
 TEST(ColmergeShellName, QuotesExactlyWhatTheShellWouldReadOtherwise) {
   for (const Case& c : kCases) {

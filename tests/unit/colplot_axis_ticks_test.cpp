@@ -129,6 +129,7 @@ struct AxisCase {
 };
 
 TEST(ColplotAxisTicks, WholeAndLogarithmicAxes) {
+  // clang-format off
   const AxisCase cases[] = {
       {"fits 0 to 4: steps of 1", colplot::make_whole_axis({0.0, 4.0}), {"0", "1", "2", "3", "4"}, 0, 4},
       {"one fit: 0 to 2 around it", colplot::make_whole_axis({1.0, 1.0}), {"0", "1", "2"}, 0, 2},
@@ -142,6 +143,7 @@ TEST(ColplotAxisTicks, WholeAndLogarithmicAxes) {
       {"1e-3 to 1e11: 14 decades, every second; plain labels would be 9 longer", colplot::make_log_axis({1e-3, 1e11}),
        {"1e-4", "1e-2", "1e0", "1e2", "1e4", "1e6", "1e8", "1e10", "1e12"}, 1e-4, 1e12},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(labels_of(c.axis), c.labels) << c.what;
     EXPECT_EQ(c.axis.low, c.low) << c.what;

@@ -33,12 +33,14 @@ TEST(ColplotChartNames, StemsAndLegendNames) {
 }
 
 TEST(ColplotChartNames, TheExtensionSelectsTheFormat) {
+  // clang-format off
   const std::pair<std::string, std::optional<ChartFormat>> cases[] = {
       {"c.svg", ChartFormat::svg},     {"c", ChartFormat::svg},          {"d.x/c", ChartFormat::svg},
       {"c.pdf", ChartFormat::pdf},     {"c.PdF", ChartFormat::pdf},      {"c.png", ChartFormat::png},
       {"c.PNG", ChartFormat::png},     {"c.svg.png", ChartFormat::png},  {"c.jpg", std::nullopt},
       {"c.pdf.bak", std::nullopt},     {"c.", std::nullopt},             {".png", ChartFormat::svg},
   };
+  // clang-format on
   for (const auto& [name, format] : cases) EXPECT_EQ(colplot::chart_format(name), format) << name;
 }
 

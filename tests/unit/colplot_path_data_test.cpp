@@ -37,6 +37,7 @@ struct TraceCase {
 };
 
 TEST(ColplotPathData, TracesBreakAtGapsAndMarkLonePoints) {
+  // clang-format off
   const TraceCase cases[] = {
       {"a run of three", {0, 1, 2}, {0, 2, 4}, "M60 410 240 320 420 230"},
       {"file order, not X order", {2, 0, 4}, {0, 8, 4}, "M420 410 60 50 780 230"},
@@ -47,6 +48,7 @@ TEST(ColplotPathData, TracesBreakAtGapsAndMarkLonePoints) {
       {"nothing usable: nothing", {0, 1}, {kNaN, -kInf}, ""},
       {"no points", {}, {}, ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::string d;
     colplot::append_trace(d, frame(), c.x, c.y);
@@ -63,6 +65,7 @@ struct BandCase {
 };
 
 TEST(ColplotPathData, BandsGoAlongTheUpperEdgeAndBackAlongTheLower) {
+  // clang-format off
   const BandCase cases[] = {
       {"two points", {0, 1}, {2, 3}, {1, 2}, "M60 275 240 185 240 365 60 365Z"},
       {"one point: a bar 6 wide", {4}, {5}, {0.5F}, "M777 162.5H783V207.5H777Z"},
@@ -70,6 +73,7 @@ TEST(ColplotPathData, BandsGoAlongTheUpperEdgeAndBackAlongTheLower) {
        "M57 275H63V365H57ZM420 275 600 275 600 365 420 365Z"},
       {"nothing in the band", {0}, {kNaN}, {1}, ""},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(colplot::band_path(frame(), c.x, c.average, c.std_dev), c.d) << c.what;
 }
 

@@ -17,6 +17,7 @@ struct XmlCase {
   std::string out;
 };
 
+// clang-format off
 const XmlCase kCases[] = {
     {"markup characters", "a&b<c>\"d'", "a&amp;b&lt;c&gt;&quot;d&apos;"},
     {"two-, three- and four-byte characters stay", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
@@ -36,6 +37,7 @@ const XmlCase kCases[] = {
     {"delete and a C1 control", "\x7F\xC2\x85", FFFD FFFD},
     {"U+FFFE and U+FFFF", "\xEF\xBF\xBE\xEF\xBF\xBF", FFFD FFFD},
 };
+// clang-format on
 
 TEST(ColplotXmlText, EscapesAndReplaces) {
   for (const auto& c : kCases) {

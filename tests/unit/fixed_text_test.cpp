@@ -21,11 +21,13 @@ TEST(FixedText, TrimmedLength) {
     std::string_view text;
     int expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"abc  ", 3}, {"abc", 3}, {"     ", 0}, {"", 0}, {" a ", 2},
       // Only the space is a blank: a trailing tab or NUL counts.
       {"a\t", 2}, {"a\t  ", 2}, {std::string_view("a\0 ", 3), 2},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(textio::trimmed_length(c.text), c.expected) << "«" << c.text << "»";
   }
@@ -45,6 +47,7 @@ TEST(FixedText, Find) {
     std::string_view pattern;
     int expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"run0001.DAT", "0001", 4},
       {"abcabc", "c", 3},     // the first occurrence
@@ -56,6 +59,7 @@ TEST(FixedText, Find) {
       {"abc", "c ", 0},
       {"x.OUT", ".OUT", 2},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(textio::find(c.text, c.pattern), c.expected) << "«" << c.pattern << "» in «" << c.text << "»";
   }

@@ -121,6 +121,7 @@ TEST(FormatGeneral, HalfwayValuesGoToTheEvenDigit) {
 // at the highest, the exponent form begins).
 TEST(FormatGeneral, BandLimitsAndTheFloatBelowThem) {
   const auto below = [](float limit) { return std::nextafter(limit, 0.0f); };
+  // clang-format off
   expect_cases({
       {0.099995f, 14, 4, "    0.1000    "},      {below(0.099995f), 14, 4, "    0.9999E-01"},
       {0.99995f, 14, 4, "     1.000    "},       {below(0.99995f), 14, 4, "    0.9999    "},
@@ -147,6 +148,7 @@ TEST(FormatGeneral, BandLimitsAndTheFloatBelowThem) {
       // The float nearest 99.99995 lies one step below the g14.6 limit.
       {99.99995f, 14, 6, "   99.9999    "},
   });
+  // clang-format on
 }
 
 TEST(FormatGeneral, ExtremesOfSinglePrecision) {

@@ -35,6 +35,7 @@ struct IntegerCase {
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
+// clang-format off
 const IntegerCase kCases[] = {
     // The fields in use: i5, i3, i3.3, i4.4.
     {7, 5, 0, "    7"}, {7, 3, 0, "  7"}, {7, 3, 3, "007"}, {7, 4, 4, "0007"},
@@ -47,6 +48,7 @@ const IntegerCase kCases[] = {
     {kMax, 10, 0, "2147483647"}, {kMin, 11, 0, "-2147483648"}, {kMin, 10, 0, "**********"},
     {kMin, 14, 12, " -002147483648"}, {5, 3, 4, "***"}, {5, 1, kMax, "*"},
 };
+// clang-format on
 
 TEST(FormatInteger, TableOfCases) {
   for (const auto& c : kCases) {

@@ -89,6 +89,7 @@ TEST(Layout, ParsesTheItems) {
 }
 
 TEST(Layout, RejectsMalformedLayouts) {
+  // clang-format off
   const std::string_view cases[] = {
       "", "a", "(", "(a", "a)", "(a))", "(a)x", "((a))",  // the parentheses
       "(a,)", "(,a)", "(a,,i5)",                           // the commas
@@ -100,6 +101,7 @@ TEST(Layout, RejectsMalformedLayouts) {
       "(q5)", "(e14.4)", "(b)",                            // items not in use
       "(a,a,a,a,a,a,a,a,a,a,a,a,a,a,a,a,a)",               // more items than a layout holds
   };
+  // clang-format on
   for (const auto& source : cases) {
     EXPECT_FALSE(Layout::parse(source).has_value()) << "«" << source << "»";
   }

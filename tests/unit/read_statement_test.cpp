@@ -71,12 +71,14 @@ TEST_F(ReadStatement, IntegerFieldFromTheConsole) {
     std::string_view line;
     std::int32_t expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"12345678", 12345}, {"  7", 7}, {"", 0}, {"-3", -3}, {"1 2", 12},
       {"12,34", 12},        // a comma ends a number field
       {"      7", 0},       // the 7 lies outside the field
       {"-   ", 0},          // a sign before blanks only
   };
+  // clang-format on
   for (Source source : kSources) {
     for (const auto& c : cases) {
       const int unit = feed(source, std::string(c.line) + std::string(kNext));
@@ -118,12 +120,14 @@ TEST_F(ReadStatement, RealFieldFromTheConsole) {
     float expected;
   };
   const float inf = std::numeric_limits<float>::infinity();
+  // clang-format off
   const Case cases[] = {
       {"2", 2.0F}, {"2.5", 2.5F}, {"1e3", 1000.0F}, {"1.5D2", 150.0F}, {"1.5-3", 0.0015F}, {"", 0.0F},
       // The value of the first 14 characters, rounded to single precision.
       {"12345678901234567890", 12345679020032.0F},
       {"2,5", 2.0F}, {"-", 0.0F}, {"-0", -0.0F}, {"inf", inf}, {"1e40", inf},
   };
+  // clang-format on
   for (Source source : kSources) {
     for (const auto& c : cases) {
       const int unit = feed(source, std::string(c.line) + std::string(kNext));
@@ -149,6 +153,7 @@ TEST_F(ReadStatement, RealFieldsFromInMemoryRecords) {
     float expected;
   };
   // Fourteen characters of the record: 1.234567890123.
+  // clang-format off
   const Case cases[] = {
       {"1.23456789012345678", "(f14.0)", 1.234567890123F},
       {"     2.5", "(f14.0)", 2.5F},
@@ -158,6 +163,7 @@ TEST_F(ReadStatement, RealFieldsFromInMemoryRecords) {
       {"0123456789abc  1.5", "(13x,g14.0)", 1.5F},  // a field cut short by the record's end
       {"0123456789abc12345678901234567", "(13x,g14.0)", 12345678901234.0F},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const FixedText<80> record(c.text);
     float x = 7.0F;

@@ -33,6 +33,7 @@ void expect_cases(std::span<const IntegerCase> cases) {
 }
 
 TEST(ScanInteger, ConsoleRepliesAsCutToFiveCharacters) {
+  // clang-format off
   const IntegerCase cases[] = {
       {"12345", ScanStatus::ok, 12345},      // the line 12345678
       {"  7", ScanStatus::ok, 7},
@@ -44,10 +45,12 @@ TEST(ScanInteger, ConsoleRepliesAsCutToFiveCharacters) {
       {"     ", ScanStatus::ok, 0},          // six blanks and 7: the 7 lies outside
       {"-", ScanStatus::bad_value, 0},
   };
+  // clang-format on
   expect_cases(cases);
 }
 
 TEST(ScanInteger, SignsBlanksAndNul) {
+  // clang-format off
   const IntegerCase cases[] = {
       {"+5", ScanStatus::ok, 5},
       {" - 5", ScanStatus::ok, -5},          // blanks after the sign are ignored
@@ -71,10 +74,12 @@ TEST(ScanInteger, SignsBlanksAndNul) {
       {"12,34", ScanStatus::bad_value, 0},   // from an in-memory record the comma stays in the field
       {"1\x80", ScanStatus::bad_value, 0},
   };
+  // clang-format on
   expect_cases(cases);
 }
 
 TEST(ScanInteger, RangeOfThirtyTwoBits) {
+  // clang-format off
   const IntegerCase cases[] = {
       {"2147483647", ScanStatus::ok, 2147483647},
       {"-2147483648", ScanStatus::ok, INT32_MIN},
@@ -91,6 +96,7 @@ TEST(ScanInteger, RangeOfThirtyTwoBits) {
       {std::string(5000, '9') + "x", ScanStatus::bad_value, 0},  // a bad character outranks the overflow
       {"99999999999\0x"s, ScanStatus::overflow, 0},
   };
+  // clang-format on
   expect_cases(cases);
 }
 

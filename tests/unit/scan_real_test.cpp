@@ -109,16 +109,19 @@ TEST(ScanReal, ConsoleRepliesAsCutToFourteenCharacters) {
 }
 
 TEST(ScanReal, InMemoryRecordFields) {
+  // clang-format off
   const RealCase cases[] = {
       {"1.234567890123", 0, ScanStatus::ok, bits(1.2345679f)},  // first 14 characters
       {"2,5", 0, ScanStatus::bad_value, 0},  // a comma is no field end in memory
       {"", 0, ScanStatus::ok, kPlusZero},     // a field beyond the record's text
       {"    0.5", 0, ScanStatus::ok, bits(0.5f)},
   };
+  // clang-format on
   expect_cases(cases);
 }
 
 TEST(ScanReal, MantissaForms) {
+  // clang-format off
   const RealCase cases[] = {
       {"1 2 . 5", 0, ScanStatus::ok, bits(12.5f)},  // blanks count for nothing
       {"  +1.5  ", 0, ScanStatus::ok, bits(1.5f)},
@@ -150,6 +153,7 @@ TEST(ScanReal, MantissaForms) {
       {"--1", 0, ScanStatus::ok, kMinusZero},  // the second sign begins the exponent
       {"+-", 0, ScanStatus::bad_value, 0},
   };
+  // clang-format on
   expect_cases(cases);
 }
 
@@ -189,6 +193,7 @@ TEST(ScanReal, ExponentForms) {
 }
 
 TEST(ScanReal, ExponentRangeAfterImpliedDecimals) {
+  // clang-format off
   const RealCase cases[] = {
       {"1e9999", 0, ScanStatus::ok, kPlusInfinity},
       {"-1e9999", 0, ScanStatus::ok, kMinusInfinity},
@@ -213,10 +218,12 @@ TEST(ScanReal, ExponentRangeAfterImpliedDecimals) {
       {"5", 10000, ScanStatus::bad_value, 0},
       {"1e4294967296", -2147483647, ScanStatus::bad_value, 0},
   };
+  // clang-format on
   expect_cases(cases);
 }
 
 TEST(ScanReal, ImpliedDecimalsApplyOnlyWithoutPoint) {
+  // clang-format off
   const RealCase cases[] = {
       {"12345", 2, ScanStatus::ok, bits(123.45f)},
       {"123.45", 2, ScanStatus::ok, bits(123.45f)},
@@ -228,6 +235,7 @@ TEST(ScanReal, ImpliedDecimalsApplyOnlyWithoutPoint) {
       {"   ", 3, ScanStatus::ok, kPlusZero},
       {"0", 3, ScanStatus::ok, kPlusZero},
   };
+  // clang-format on
   expect_cases(cases);
 }
 
@@ -286,6 +294,7 @@ TEST(ScanReal, RaisesOverflowAndUnderflowOnlyWhereTheValueIsOutOfRange) {
     std::uint32_t bits;
     int flags;
   };
+  // clang-format off
   const FlagCase cases[] = {
       {"1e40", kPlusInfinity, FE_OVERFLOW},
       {"-1e40", kMinusInfinity, FE_OVERFLOW},
@@ -309,6 +318,7 @@ TEST(ScanReal, RaisesOverflowAndUnderflowOnlyWhereTheValueIsOutOfRange) {
       {"inf", kPlusInfinity, 0},
       {"nan", kQuietNan, 0},
   };
+  // clang-format on
   for (const FlagCase& c : cases) {
     SCOPED_TRACE("field " + testsupport::visible_text(c.field));
     std::feclearexcept(FE_ALL_EXCEPT);
@@ -345,11 +355,13 @@ class MismatchLog {
 };
 
 // Bit patterns at the ends of the ranges, read in every sweep.
+// clang-format off
 constexpr std::uint32_t kBoundaryPatterns[] = {
     0x0000'0000u, 0x0000'0001u, 0x0000'0002u, 0x0000'0003u, 0x007F'FFFEu,
     kLargestSubnormal, kSmallestNormal, 0x0080'0001u, 0x3F7F'FFFFu, 0x3F80'0000u,
     0x3F80'0001u, 0x4B7F'FFFFu, 0x4B80'0000u, 0x7F7F'FFFEu, kLargestFinite,
 };
+// clang-format on
 
 TEST(ScanReal, NineSignificantDigitsReadBackToTheSameFloat) {
   std::mt19937 random(20240611u);
@@ -491,6 +503,7 @@ TEST(ScanReal, DigitsFarOutDecideRounding) {
   // 1 + 2^-24, halfway between 1 and the next float up, written out by hand.
   const std::string one_midpoint = "1.000000059604644775390625";
   const std::string zeros(200, '0');
+  // clang-format off
   const RealCase cases[] = {
       {one_midpoint, 0, ScanStatus::ok, 0x3F80'0000u},
       {one_midpoint + zeros, 0, ScanStatus::ok, 0x3F80'0000u},
@@ -505,6 +518,7 @@ TEST(ScanReal, DigitsFarOutDecideRounding) {
       {"1000000059604644775390625" + std::string(225, '0') + "1", 250, ScanStatus::ok,
        0x3F80'0001u},
   };
+  // clang-format on
   expect_cases(cases);
 
   // Midpoints whose exact decimals are longest: at the bottom of the
@@ -639,6 +653,7 @@ std::uint32_t rounded(std::uint32_t pattern, Rounds rounds) {
 
 TEST(ScanReal, SeamsOfTheConversionRoundExactly) {
   using namespace seams;
+  // clang-format off
   const Case cases[] = {
       // 19 and 20 significant digits.
       {"2^60, 19 digits", kTwoTo60, Of::value, Change::whole, 19, Form::integer, 0, Rounds::to_pattern},
@@ -756,6 +771,7 @@ TEST(ScanReal, SeamsOfTheConversionRoundExactly) {
       {"above 2^64, halfway, 200 zeros after it", kTwoTo64, Of::midpoint, Change::whole, 20, Form::integer, 200,
        Rounds::to_even},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what));
     const ExactDecimal decimal = c.of == Of::value ? exact_value(c.pattern) : midpoint_above(c.pattern);
@@ -855,6 +871,7 @@ TEST(ScanReal, TenMillionDigitFieldsConvertWithoutAllocating) {
     std::uint32_t bits;
     int flags;
   };
+  // clang-format off
   const LongCase cases[] = {
       {"", '9', "", kPlusInfinity, FE_OVERFLOW},
       {"-", '7', "", kMinusInfinity, FE_OVERFLOW},
@@ -862,6 +879,7 @@ TEST(ScanReal, TenMillionDigitFieldsConvertWithoutAllocating) {
       {"0.", '1', "", kNinth, 0},
       {"0.", '1', "e9999", kPlusInfinity, FE_OVERFLOW},
   };
+  // clang-format on
   for (const LongCase& c : cases) {
     field = c.prefix;
     field.append(kDigits, c.digit);

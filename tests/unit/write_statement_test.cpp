@@ -48,6 +48,7 @@ class WriteStatement : public testsupport::StatementTest {
 };
 
 TEST_F(WriteStatement, WholeLines) {
+  // clang-format off
   expect_files({
     {"table row of g14.4 cells, ended by (1x)",
      [] {
@@ -86,9 +87,11 @@ TEST_F(WriteStatement, WholeLines) {
      [] { write_layout(kFile, "(a,'|')", std::string(100000, 'r')); },
      std::string(100000, 'r') + "|\n"},
   });
+  // clang-format on
 }
 
 TEST_F(WriteStatement, PendingBlanksNeedSomethingAfterThem) {
+  // clang-format off
   expect_files({
     {"before a record end", [] { write_layout(kFile, "('a',3x,/,'b')"); }, "a\nb\n"},
     {"at the end of the layout", [] { write_layout(kFile, "('a',3x)"); }, "a\n"},
@@ -108,9 +111,11 @@ TEST_F(WriteStatement, PendingBlanksNeedSomethingAfterThem) {
      },
      "x\ty\t\n"},
   });
+  // clang-format on
 }
 
 TEST_F(WriteStatement, TextFields) {
+  // clang-format off
   expect_files({
     {"(a) of nothing", [] { write_layout(kFile, "(a)", std::string_view()); }, "\n"},
     {"(a) keeps trailing blanks", [] { write_layout(kFile, "(a)", FixedText<32>("abc")); }, "abc" + blanks(29) + "\n"},
@@ -120,9 +125,11 @@ TEST_F(WriteStatement, TextFields) {
     {"(a3) of exactly three", [] { write_layout(kFile, "(a3,a)", "abc", "d"); }, "abcd\n"},
     {"bytes unchanged", [] { write_layout(kFile, "(a)", std::string_view("\t\0\xff", 3)); }, std::string("\t\0\xff\n", 4)},
   });
+  // clang-format on
 }
 
 TEST_F(WriteStatement, QuotedText) {
+  // clang-format off
   expect_files({
     {"doubled apostrophe", [] { write_layout(kFile, "('it''s')"); }, "it's\n"},
     {"doubled double quote", [] { write_layout(kFile, "(\"say \"\"hi\"\"\")"); }, "say \"hi\"\n"},
@@ -131,6 +138,7 @@ TEST_F(WriteStatement, QuotedText) {
     {"a lone quote", [] { write_layout(kFile, "('''')"); }, "'\n"},
     {"blanks at both ends", [] { write_layout(kFile, "('  a  ',i1)", 1); }, "  a  1\n"},
   });
+  // clang-format on
 }
 
 TEST_F(WriteStatement, InMemoryRecords) {
@@ -178,6 +186,7 @@ TEST_F(WriteStatement, TextItemWithoutCharactersIntoInMemoryRecord) {
 }
 
 TEST_F(WriteStatement, EndOfRecord) {
+  // clang-format off
   const struct {
     const char* name;
     void (*write)();
@@ -186,6 +195,7 @@ TEST_F(WriteStatement, EndOfRecord) {
       {"an integer field too wide", [] { FixedText<4> r; write_layout(r, "(i5)", 1); }},
       {"a second record", [] { FixedText<10> r; write_layout(r, "('ab',/,'c')"); }},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(fatal_message(c.write), "End of record") << c.name;
   }

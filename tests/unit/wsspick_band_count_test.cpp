@@ -35,6 +35,7 @@ const float kLimit10Of2 = scaled(9227469, -22);
 // nearest 1.05; times 1 it is the limit.
 const float kLimit5Of1 = scaled(8808038, -23);
 
+// clang-format off
 const std::vector<Case> kCases = {
     {"no fit", {}, 1.0F, 5.0F, 0},
     {"the best alone", {3.5F}, 3.5F, 5.0F, 1},
@@ -58,6 +59,7 @@ const std::vector<Case> kCases = {
     // of 5 %.
     {"every fit above the best", {2e30F, 3e30F}, 1e30F, 5.0F, 0},
 };
+// clang-format on
 
 TEST(WsspickBandCount, FitsStrictlyBelowTheLimitOrEqualToTheBest) {
   for (const Case& c : kCases) {

@@ -32,6 +32,7 @@ std::string table_name(std::string_view table_path) {
 
 std::vector<std::string> condition_names(const std::vector<std::string>& table_paths) {
   std::vector<std::string> names;
+  names.reserve(table_paths.size());
   for (const std::string& path : table_paths) names.push_back(table_name(path));
   std::vector<std::string> shown = names;
   for (std::size_t i = 0; i < names.size(); ++i) {

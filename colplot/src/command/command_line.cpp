@@ -110,6 +110,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   // getopt_long takes writable pointers; it gets copies.
   std::vector<std::string> copies(argv, argv + argc);
   std::vector<char*> args;
+  args.reserve(copies.size() + 1);
   for (std::string& arg : copies) args.push_back(arg.data());
   args.push_back(nullptr);
 

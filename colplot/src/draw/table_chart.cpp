@@ -118,6 +118,7 @@ std::vector<LegendItem> legend_items(const std::vector<const InputFile*>& tables
   items.push_back({Swatch::band, one ? kBandColour : kKeyColour, "\xC2\xB1 1 std dev"});
   if (one) return items;
   std::vector<std::string> paths;
+  paths.reserve(tables.size());
   for (const InputFile* table : tables) paths.push_back(table->name());
   const std::vector<std::string> names = condition_names(paths);
   for (std::size_t t = 0; t < tables.size(); ++t) {

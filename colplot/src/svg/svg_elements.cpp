@@ -177,6 +177,7 @@ void write_path(std::string& out, std::string_view id, std::string_view d, std::
 
 std::vector<LegendEntry> legend_entries(const std::vector<LegendItem>& items) {
   std::vector<LegendEntry> entries;
+  entries.reserve(items.size());
   for (const LegendItem& item : items) entries.push_back(LegendEntry{text_width(item.text, kCharWidth), item.row_start});
   return entries;
 }

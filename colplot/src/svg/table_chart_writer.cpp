@@ -19,7 +19,12 @@ TableChartWriter::TableChartWriter(ByteSink sink, ChartPlan plan, std::vector<Hu
 
 std::string TableChartWriter::id(std::string_view what, std::size_t table) const {
   std::string name(what);
-  if (hues_.size() > 1) name += "-" + std::to_string(table + 1);
+  // Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict, wrongly) on
+  // the temporary a "-" + string concatenation builds here.
+  if (hues_.size() > 1) {
+    name += '-';
+    name += std::to_string(table + 1);
+  }
   return name;
 }
 

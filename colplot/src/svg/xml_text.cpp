@@ -68,11 +68,13 @@ void append_xml_text(std::string& out, std::string_view bytes) {
       continue;
     }
     switch (code) {
+      // clang-format off
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
       case '\'': out += "&apos;"; break;
+      // clang-format on
       default:
         if (allowed(code)) {
           out.append(bytes.substr(0, length));

@@ -25,10 +25,10 @@ enum class OpenStatus { old_file, unknown };
 // statement. Re-opening the file a unit already holds does nothing. Fails the
 // run with "Cannot open file '%s': %s". The name is taken as system_path
 // (textio/files.hpp) gives it.
-void open_unit(std::int32_t unit, std::string_view name, OpenStatus status, Site site = Site::here());
+void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Site site = Site::here());
 
 // Writes out the unit's pending output and disconnects it. Never fails the
 // run on an unconnected number.
-void close_unit(std::int32_t unit, Site site = Site::here());
+void close_unit(std::int32_t number, Site site = Site::here());
 
 }  // namespace textio

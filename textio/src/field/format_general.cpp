@@ -55,7 +55,7 @@ using detail::kSignBit;
 
 // Room for the longest text std::to_chars gives for d <= kMaxGeneralDigits
 // (about d + 6 characters) with a column to spare for the sign.
-constexpr std::size_t kTextCapacity = 2 * kMaxGeneralDigits;
+constexpr std::size_t kTextCapacity = std::size_t{2} * kMaxGeneralDigits;
 
 int fill_asterisks(char* out, int w) {
   std::memset(out, '*', static_cast<std::size_t>(w));

@@ -61,7 +61,7 @@ extern "C" void on_fatal_signal(int number) {
 
 void install_fatal_signal_report() {
   // A stack of its own, so that a stack overflow can still be reported.
-  static constexpr std::size_t kStack = 64 * 1024;
+  static constexpr std::size_t kStack = std::size_t{64} * 1024;
   static std::unique_ptr<char[]> alt_stack = std::make_unique<char[]>(kStack);
   stack_t stack{};
   stack.ss_sp = alt_stack.get();

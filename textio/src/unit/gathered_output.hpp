@@ -13,7 +13,7 @@
 namespace textio::detail {
 
 // What a gathering unit holds back beyond the stream buffer.
-inline constexpr std::size_t kGathered = 128 * 1024;
+inline constexpr std::size_t kGathered = std::size_t{128} * 1024;
 
 struct Gathering {
   Unit* unit = nullptr;  // the unit's own code only
