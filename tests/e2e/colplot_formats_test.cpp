@@ -251,7 +251,8 @@ TEST(ColplotFormats, FitsChartMarksTheBestFitInPdfAndPng) {
   const Picture picture(dir / "fits.png");
   ASSERT_TRUE(picture.read());
   EXPECT_EQ(picture.width(), 1600);
-  expect_hue(picture, 472, 812, {0xD5, 0x5E, 0x00}, "the best fit's mark");
+  // On the mark's outline, with the default axis titles beside the plot.
+  expect_hue(picture, 499, 776, {0xD5, 0x5E, 0x00}, "the best fit's mark");
 #endif
 }
 
