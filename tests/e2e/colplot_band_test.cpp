@@ -210,4 +210,17 @@ TEST(ColplotBandChart, RefusalsOfBand) {
   EXPECT_FALSE(fs::exists(dir / "wsspickP.svg"));
 }
 
+TEST(ColplotBandChart, HelpDescribesBandAndMarkWithAnExample) {
+  TempDir dir;
+  const RunResult result = colplot_in(dir.path(), {"--help"});
+  ASSERT_EQ(result.exit_code, 0);
+  for (const char* words : {"  --band B        tables only:", "sd    \xC2\xB1 1 Std Dev (the default)",
+                            "sem   \xC2\xB1 1 SEM, Std Dev / \xE2\x88\x9An", "ci95  the 95 % confidence interval",
+                            "none  no band", "  --mark LABEL    tables only:", "STEM:LABEL",
+                            "Example: colplot All_peak.txt --band sem --mark peak0003 -o peak.pdf\n",
+                            "(fits chart: \"fit, in report order\")", "(fits chart: \"WSS\")"}) {
+    EXPECT_NE(result.out.find(words), std::string::npos) << words;
+  }
+}
+
 }  // namespace
