@@ -1,11 +1,12 @@
 # Demo of colplot, run as `cmake -P` by the demo target after the demos of
 # colmerge and wsspick, with
 #   -DPROGRAM=<colplot> -DEXAMPLES=<examples/> -DSCRATCH=<folder> -DSOURCE_DIR=<tree>
-# It draws two charts in SCRATCH: the table that colmerge's demo wrote
-# (All_<stem>.txt in the colmerge scratch folder beside SCRATCH), and the
-# fits of the wsspickP.OUT that wsspick's demo wrote (in the wsspick scratch
-# folder), with the band of wsspick's demo. Each SVG must be byte for byte
-# the copy committed in docs/ (colplot-demo.svg, colplot-fits.svg), from
+# It draws three charts in SCRATCH: the table that colmerge's demo wrote
+# (All_<stem>.txt in the colmerge scratch folder beside SCRATCH), the same
+# table with its SEM band and one run marked, and the fits of the
+# wsspickP.OUT that wsspick's demo wrote (in the wsspick scratch folder),
+# with the band of wsspick's demo. Each SVG must be byte for byte the copy
+# committed in docs/ (colplot-demo.svg, colplot-sem.svg, colplot-fits.svg), from
 # which the README's PNGs are made. Where this colplot writes PNG, each
 # chart is drawn as a PNG too.
 include("${CMAKE_CURRENT_LIST_DIR}/demo_common.cmake")
@@ -58,6 +59,7 @@ function(draw chart committed)
 endfunction()
 
 draw("${name}" colplot-demo.svg "${table}")
+draw("${name}-sem" colplot-sem.svg "${table}" --band sem --mark peak0003)
 draw(wsspickP colplot-fits.svg "${excerpts}" --within 10 --title "The fits of binding.OUT" --xlabel "fit"
      --ylabel "WSS")
 if(png_at EQUAL -1)

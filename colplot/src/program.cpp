@@ -19,8 +19,10 @@ namespace {
 
 constexpr int kDefaultScale = 2;
 
-// What fits which input: --within the excerpt file, --no-runs tables; an
-// excerpt file is charted alone.
+void say(const std::string& text) { std::fputs(text.c_str(), stderr); }
+
+// What fits which input: --within the excerpt file, --no-runs, --band and
+// --mark tables; an excerpt file is charted alone.
 void check_inputs(const std::vector<std::unique_ptr<InputFile>>& inputs, const ChartOptions& options) {
   const InputFile* excerpts = nullptr;
   const InputFile* table = nullptr;
@@ -35,8 +37,15 @@ void check_inputs(const std::vector<std::unique_ptr<InputFile>>& inputs, const C
   if (options.within && table != nullptr) {
     throw UsageError("--within fits only wsspick's excerpt file; '" + table->name() + "' is a table");
   }
-  if (options.no_runs && excerpts != nullptr) {
-    throw UsageError("--no-runs fits only tables; '" + excerpts->name() + "' is wsspick's excerpt file");
+  if (excerpts != nullptr) {
+    const char* table_option = options.no_runs        ? "--no-runs"
+                               : options.band          ? "--band"
+                               : !options.marks.empty() ? "--mark"
+                                                        : nullptr;
+    if (table_option != nullptr) {
+      throw UsageError(std::string(table_option) + " fits only tables; '" + excerpts->name() +
+                       "' is wsspick's excerpt file");
+    }
   }
 }
 
@@ -72,7 +81,11 @@ void run(const CommandLine& line) {
     std::vector<const InputFile*> tables;
     tables.reserve(inputs.size());
     for (const auto& input : inputs) tables.push_back(input.get());
-    draw_table_chart(tables, options, output);
+    try {
+      draw_table_chart(tables, options, output);
+    } catch (const MarkRefused& refused) {
+      throw UsageError(refused.what());
+    }
   }
   output.finish();
 }

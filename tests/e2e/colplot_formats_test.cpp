@@ -4,10 +4,6 @@
 // librsvg, which writes SVG only.
 #include <gtest/gtest.h>
 
-#if COLPLOT_PDF_PNG
-#include <cairo.h>
-#endif
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart_readers.hpp"
 #include "colplot_inputs.hpp"
 #include "colplot_support.hpp"
 #include "process.hpp"
@@ -30,7 +27,12 @@ using testsupport::run_process;
 using testsupport::RunOptions;
 using testsupport::RunResult;
 using testsupport::TempDir;
+using testsupport::text_of_pdf;
 using testsupport::write_file;
+#if COLPLOT_PDF_PNG
+using testsupport::expect_hue;
+using testsupport::Picture;
+#endif
 using testsupport::colplot;
 using testsupport::excerpts;
 using testsupport::files_in;
@@ -40,14 +42,6 @@ using testsupport::run_colplot;
 using testsupport::TwoConditions;
 
 // --- The outside readers. ---
-
-std::string text_of_pdf(const std::string& pdftotext, const fs::path& pdf) {
-  RunOptions options;
-  options.args = {pdf.string(), "-"};
-  const RunResult result = run_process(pdftotext, options);
-  EXPECT_EQ(result.exit_code, 0) << result.err;
-  return result.out;
-}
 
 void expect_one_page_of_600_by_375(const std::string& pdfinfo, const fs::path& pdf) {
   RunOptions options;
@@ -59,49 +53,6 @@ void expect_one_page_of_600_by_375(const std::string& pdfinfo, const fs::path& p
   EXPECT_EQ(info.out.find("CreationDate"), std::string::npos) << info.out;
   EXPECT_EQ(info.out.find("ModDate"), std::string::npos) << info.out;
 }
-
-#if COLPLOT_PDF_PNG
-struct Rgb {
-  int r, g, b;
-};
-
-// A PNG read back with cairo: its size and the colour of pixels.
-class Picture {
- public:
-  explicit Picture(const fs::path& png) : surface_(cairo_image_surface_create_from_png(png.c_str())) {}
-  ~Picture() { cairo_surface_destroy(surface_); }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-
-  bool read() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
-  int width() const { return cairo_image_surface_get_width(surface_); }
-  int height() const { return cairo_image_surface_get_height(surface_); }
-  Rgb at(int x, int y) const {
-    const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-    std::uint32_t pixel = 0;
-    std::memcpy(&pixel, row + 4 * x, sizeof pixel);
-    return {static_cast<int>((pixel >> 16) & 0xFFU), static_cast<int>((pixel >> 8) & 0xFFU),
-            static_cast<int>(pixel & 0xFFU)};
-  }
-
- private:
-  cairo_surface_t* surface_;
-};
-
-void expect_hue(const Picture& picture, int x, int y, Rgb hue, const std::string& what) {
-  const Rgb got = picture.at(x, y);
-  EXPECT_LE(std::abs(got.r - hue.r), 2) << what << ": red " << got.r;
-  EXPECT_LE(std::abs(got.g - hue.g), 2) << what << ": green " << got.g;
-  EXPECT_LE(std::abs(got.b - hue.b), 2) << what << ": blue " << got.b;
-}
-#endif
-
-// Skips, or fails in CI, where this colplot writes no PDF or PNG.
-#define NEED_PDF_AND_PNG()                                                     \
-  if (!COLPLOT_PDF_PNG) {                                                      \
-    if (testsupport::in_ci()) FAIL() << "colplot is built without librsvg";    \
-    GTEST_SKIP() << "colplot is built without librsvg";                        \
-  }
 
 TEST(ColplotFormats, PdfOfTwoConditionsIsOnePageWithItsTextAsText) {
   NEED_PDF_AND_PNG();
@@ -148,9 +99,10 @@ TEST(ColplotFormats, PngHoldsEachConditionsHueOnItsAverage) {
 }
 
 // Fits 1 to 3 with WSS 1, 2 and 4: X runs from 0 to 4 (a fit's room past
-// the last) over 60 to 780, Y from 1 to 4 over 410 to 50, so the best fit,
-// 1, is at (240, 410); its mark is a diamond of radius 8, 2 wide, whose
-// upper left side passes (236, 406).
+// the last) over 78 to 780, Y from 1 to 4 over 392 to 50 (the default axis
+// titles take 18 from the left and the bottom), so the best fit, 1, is at
+// (253.5, 392); its mark is a diamond of radius 8, 2 wide, whose upper left
+// side passes (249.5, 388).
 TEST(ColplotFormats, FitsChartMarksTheBestFitInPdfAndPng) {
   NEED_PDF_AND_PNG();
   NEED_TOOL(pdftotext, "pdftotext");
@@ -169,7 +121,7 @@ TEST(ColplotFormats, FitsChartMarksTheBestFitInPdfAndPng) {
   const Picture picture(dir / "fits.png");
   ASSERT_TRUE(picture.read());
   EXPECT_EQ(picture.width(), 1600);
-  expect_hue(picture, 472, 812, {0xD5, 0x5E, 0x00}, "the best fit's mark");
+  expect_hue(picture, 499, 776, {0xD5, 0x5E, 0x00}, "the best fit's mark");
 #endif
 }
 

@@ -85,6 +85,16 @@ inline constexpr double kEdgeMarkHeight = 8;
 inline constexpr double kBestSwatchRadius = 6;  // the best fit's mark in the legend
 inline constexpr double kBestLabelFlip = 2.0 / 3;  // past this part of the width, on the left
 
+// The label of a marked run: its text is kMarkLabelCharWidth a character
+// (bold 12-unit text), in a box kMarkLabelPad wider on each side, from
+// kMarkLabelRise above its baseline to kMarkLabelDrop below it; it starts
+// kMarkLabelGap to the side of its point and as far above or below it.
+inline constexpr double kMarkLabelCharWidth = 8;
+inline constexpr double kMarkLabelPad = 2;
+inline constexpr double kMarkLabelRise = 11;
+inline constexpr double kMarkLabelDrop = 4;
+inline constexpr double kMarkLabelGap = 6;
+
 // One legend entry: the estimated width of its text, and whether it begins
 // a row of its own.
 struct LegendEntry {

@@ -3,6 +3,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "colplot/band_statistic.hpp"
 
 namespace colplot {
 
@@ -20,6 +23,8 @@ struct ChartOptions {
   bool no_runs = false;
   std::optional<Percentage> within;  // above the best fit
   std::optional<int> scale;     // PNG pixels a unit
+  std::optional<BandKind> band;  // tables: the band about each Average
+  std::vector<std::string> marks;  // tables: runs to point out, LABEL or STEM:LABEL
 };
 
 }  // namespace colplot

@@ -1,5 +1,6 @@
 // colplot INPUT... [-o FILE] [--title TEXT] [--xlabel TEXT] [--ylabel TEXT]
-//         [--no-runs] [--within P] [--scale N] | --help | -h | --version
+//         [--no-runs] [--band sd|sem|ci95|none] [--mark LABEL]... [--within P]
+//         [--scale N] | --help | -h | --version
 #pragma once
 
 #include <optional>
@@ -21,6 +22,7 @@ class UsageError : public Failure {
 
 inline constexpr std::size_t kMaxTables = 6;
 inline constexpr int kMaxScale = 8;
+inline constexpr std::size_t kMaxMarks = 6;
 
 struct CommandLine {
   std::optional<cli::InfoRequest> info;  // asked for instead of a chart

@@ -31,6 +31,8 @@ struct Row {
   // the X row, which holds their labels).
   float xmax = 0.0F;
   float ymax = 0.0F;
+  // series: the row's 10-character label, as written.
+  std::string label;
 };
 
 class TableReader {

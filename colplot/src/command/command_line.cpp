@@ -16,7 +16,7 @@ namespace {
 
 // The values getopt_long gives for the long options; none is a short
 // option.
-enum LongOption : int { kVersion = 256, kTitle, kXTitle, kYTitle, kNoRuns, kWithin, kScale };
+enum LongOption : int { kVersion = 256, kTitle, kXTitle, kYTitle, kNoRuns, kWithin, kScale, kBand, kMark };
 
 constexpr option kLongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -27,6 +27,8 @@ constexpr option kLongOptions[] = {
     {"no-runs", no_argument, nullptr, kNoRuns},
     {"within", required_argument, nullptr, kWithin},
     {"scale", required_argument, nullptr, kScale},
+    {"band", required_argument, nullptr, kBand},
+    {"mark", required_argument, nullptr, kMark},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -49,6 +51,8 @@ std::string what_it_needs(int value) {
     case kYTitle: return "a text";
     case kWithin: return "a percentage";
     case kScale: return "a whole number";
+    case kBand: return "sd, sem, ci95 or none";
+    case kMark: return "a run's label";
     default: return "a value";
   }
 }
@@ -73,6 +77,24 @@ int read_scale(std::string_view text) {
                      "' is not one");
   }
   return text[0] - '0';
+}
+
+BandKind read_band(std::string_view word) {
+  const std::optional<BandKind> kind = band_kind(word);
+  if (!kind) throw UsageError("--band takes sd, sem, ci95 or none; '" + std::string(word) + "' is not one");
+  return *kind;
+}
+
+void add_mark(std::vector<std::string>& marks, std::string_view label) {
+  if (label.empty()) throw UsageError("--mark needs a run's label; it is empty");
+  if (marks.size() == kMaxMarks) {
+    throw UsageError("at most " + std::to_string(kMaxMarks) + " --mark in one chart; '" + std::string(label) +
+                     "' is one too many");
+  }
+  for (const std::string& mark : marks) {
+    if (mark == label) throw UsageError("--mark '" + mark + "' given twice");
+  }
+  marks.emplace_back(label);
 }
 
 // The option getopt_long refused, as the user wrote it.
@@ -151,6 +173,12 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         break;
       case kScale:
         set_once(options.scale, read_scale(optarg), c);
+        break;
+      case kBand:
+        set_once(options.band, read_band(optarg), c);
+        break;
+      case kMark:
+        add_mark(options.marks, optarg);
         break;
       case ':':
         throw UsageError(option_name(optopt) + " needs " + what_it_needs(optopt));

@@ -59,8 +59,11 @@ void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOu
   const Axis x_axis = make_whole_axis(Extent{0.0, static_cast<double>(fits.size() + 1)});
   const Axis y_axis = summary.logarithmic ? make_log_axis(summary.wss) : make_axis(summary.wss);
   const std::vector<LegendItem> legend = legend_items(fits, summary, options);
-  const ChartGeometry layout = plan_geometry(GeometryRequest{y_axis.longest_label(), title, options.x_title.value_or(""),
-                                                  options.y_title.value_or(""), legend_entries(legend)});
+  // The axes say what they show unless --xlabel and --ylabel say otherwise.
+  const std::string x_title = options.x_title.value_or("fit, in report order");
+  const std::string y_title = options.y_title.value_or(summary.logarithmic ? "WSS (log scale)" : "WSS");
+  const ChartGeometry layout =
+      plan_geometry(GeometryRequest{y_axis.longest_label(), title, x_title, y_title, legend_entries(legend)});
   const ValueMapping frame(layout, x_axis, y_axis);
 
   std::string out;

@@ -1,9 +1,12 @@
 #include "draw/table_chart.hpp"
 
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "colplot/axis_ticks.hpp"
+#include "colplot/band_statistic.hpp"
 #include "colplot/chart_names.hpp"
 #include "colplot/failure.hpp"
 #include "colplot/table_reader.hpp"
@@ -13,12 +16,22 @@
 namespace colplot {
 namespace {
 
-// What the first reading keeps: the rows every series is drawn against, and
-// the ranges the table needs on the axes.
+// Whether a table holds a --mark's run: by the label alone, or by the
+// table's name, ':' and the label.
+struct MarkMatch {
+  bool bare = false;
+  bool named = false;
+};
+
+// What the first reading keeps: the rows every series is drawn against,
+// the ranges the table needs on the axes, and which --mark it holds.
 struct Survey {
   std::vector<float> x;
   std::vector<float> average;
   std::vector<float> std_dev;
+  std::vector<float> spread;  // the band's half-height: Std Dev times the factor
+  std::optional<double> band_factor;  // none: no band
+  std::vector<MarkMatch> marks;  // one a --mark
   long series = 0;
   Extent x_extent;
   Extent y_extent;
@@ -29,9 +42,35 @@ struct Survey {
   }
 };
 
-// The runs count towards the ranges only when they are drawn.
-Survey survey_table(const InputFile& file, bool with_runs) {
+// A row's label as the chart shows it: without the blanks that pad it.
+std::string_view trimmed(std::string_view label) {
+  const auto first = label.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return label.substr(first, label.find_last_not_of(' ') - first + 1);
+}
+
+// Which of the marks the row's label answers, by the label alone or after
+// the table's name; true for any.
+bool match_marks(std::string_view label, std::string_view name, const std::vector<std::string>& marks,
+                 std::vector<MarkMatch>& matches) {
+  bool any = false;
+  for (std::size_t m = 0; m < marks.size(); ++m) {
+    const std::string_view mark = marks[m];
+    const bool bare = mark == label;
+    const bool named = mark.size() == name.size() + 1 + label.size() && mark.starts_with(name) &&
+                       mark[name.size()] == ':' && mark.ends_with(label);
+    if (bare) matches[m].bare = true;
+    if (named) matches[m].named = true;
+    any = any || bare || named;
+  }
+  return any;
+}
+
+// Only the runs that are drawn count towards the ranges: all of them, or
+// with --no-runs the marked ones.
+Survey survey_table(const InputFile& file, bool with_runs, std::string_view name, const ChartOptions& options) {
   Survey survey;
+  survey.marks.resize(options.marks.size());
   TableReader reader(file.fd(), file.name());
   Row row;
   while (reader.next(row)) {
@@ -41,7 +80,7 @@ Survey survey_table(const InputFile& file, bool with_runs) {
         break;
       case RowKind::series: {
         ++survey.series;
-        if (!with_runs) break;
+        if (!match_marks(trimmed(row.label), name, options.marks, survey.marks) && !with_runs) break;
         const std::size_t count = std::min(survey.x.size(), row.cells.size());
         for (std::size_t p = 0; p < count; ++p) {
           if (usable(survey.x[p]) && usable(row.cells[p])) survey.add_point(survey.x[p], row.cells[p]);
@@ -58,12 +97,19 @@ Survey survey_table(const InputFile& file, bool with_runs) {
         break;
     }
   }
+  survey.band_factor = band_factor(options.band.value_or(BandKind::std_dev), survey.series);
+  if (survey.band_factor) {
+    for (const float sd : survey.std_dev) {
+      survey.spread.push_back(static_cast<float>(static_cast<double>(sd) * *survey.band_factor));
+    }
+  }
   for (std::size_t p = 0; p < survey.x.size(); ++p) {
     const float x = survey.x[p];
     const float mean = survey.average[p];
-    const float spread = survey.std_dev[p];
     if (!usable(x) || !usable(mean)) continue;
     survey.add_point(x, mean);
+    if (!survey.band_factor) continue;
+    const float spread = survey.spread[p];
     if (!usable(spread)) continue;
     survey.add_point(x, static_cast<double>(mean) + static_cast<double>(spread));
     survey.add_point(x, static_cast<double>(mean) - static_cast<double>(spread));
@@ -75,12 +121,57 @@ Survey survey_table(const InputFile& file, bool with_runs) {
   throw Failure(name + ": the table changed while it was read; try again");
 }
 
-void draw_runs(const InputFile& file, std::size_t index, const Survey& survey, TableChartWriter& chart) {
+// The run a --mark points out: its table and its label there.
+struct MarkTarget {
+  std::size_t table;
+  std::string label;
+};
+
+// Each --mark's table: the one whose name it gives, or the only one that
+// holds its label. Throws MarkRefused for a label no table holds or one
+// that several hold.
+std::vector<MarkTarget> find_marks(const std::vector<std::string>& marks, const std::vector<std::string>& names,
+                                   const std::vector<Survey>& surveys) {
+  std::vector<MarkTarget> targets;
+  for (std::size_t m = 0; m < marks.size(); ++m) {
+    std::vector<std::size_t> named;
+    std::vector<std::size_t> bare;
+    for (std::size_t t = 0; t < surveys.size(); ++t) {
+      if (surveys[t].marks[m].named) named.push_back(t);
+      if (surveys[t].marks[m].bare) bare.push_back(t);
+    }
+    if (!named.empty()) {
+      targets.push_back({named.front(), marks[m].substr(names[named.front()].size() + 1)});
+    } else if (bare.size() == 1) {
+      targets.push_back({bare.front(), marks[m]});
+    } else if (bare.empty()) {
+      throw MarkRefused("--mark: no table has a run labelled '" + marks[m] + "'");
+    } else {
+      std::string holders;
+      for (const std::size_t t : bare) holders += (holders.empty() ? "" : ", ") + names[t];
+      throw MarkRefused("--mark: the tables " + holders + " each have a run labelled '" + marks[m] +
+                        "'; add the table's stem, as in '" + names[bare.front()] + ":" + marks[m] + "'");
+    }
+  }
+  return targets;
+}
+
+// A run's name on hover and beside its mark: its label, after its table's
+// name when the chart has several.
+std::string run_title(std::string_view label, std::string_view name, bool several) {
+  return several ? std::string(name) + ": " + std::string(label) : std::string(label);
+}
+
+// The runs of one table, the marked ones apart: into marked, at the index
+// of their --mark.
+void draw_runs(const InputFile& file, std::size_t index, const Survey& survey, const std::vector<MarkTarget>& targets,
+               const std::string& name, bool several, bool runs, std::vector<std::vector<MarkedRun>>& marked,
+               TableChartWriter& chart) {
   file.rewind();
   TableReader reader(file.fd(), file.name());
   Row row;
   long series = 0;
-  chart.series_begin(index);
+  if (runs) chart.series_begin(index);
   while (reader.next(row)) {
     if (row.kind == RowKind::x_values) {
       if (row.cells.size() != survey.x.size() ||
@@ -89,11 +180,19 @@ void draw_runs(const InputFile& file, std::size_t index, const Survey& survey, T
       }
     } else if (row.kind == RowKind::series) {
       ++series;
-      chart.series(survey.x, row.cells);
+      const std::string_view label = trimmed(row.label);
+      const std::string title = run_title(label, name, several);
+      bool is_marked = false;
+      for (std::size_t m = 0; m < targets.size(); ++m) {
+        if (targets[m].table != index || targets[m].label != label) continue;
+        marked[m].push_back(MarkedRun{index, row.cells, title});
+        is_marked = true;
+      }
+      if (runs && !is_marked) chart.series(survey.x, row.cells, title);
     }
   }
   if (series != survey.series) changed(file.name());
-  chart.series_end();
+  if (runs) chart.series_end();
 }
 
 void merge(Extent& all, const Extent& part) {
@@ -104,25 +203,37 @@ void merge(Extent& all, const Extent& part) {
 
 std::string series_count(long n) { return std::to_string(n) + " series"; }
 
+// Why a table has no band of the kind asked: one run has no SEM or
+// confidence interval.
+std::string no_band(BandKind band) {
+  return "no " + std::string(band == BandKind::sem ? "SEM" : "95 % CI") + " band: it needs 2 or more series";
+}
+
 // One table: today's key, naming the runs' count. Several: a key in grey
-// that says once what a thin line, a bold line and a band are, then one
-// entry a table in its hue.
-std::vector<LegendItem> legend_items(const std::vector<const InputFile*>& tables, const std::vector<Survey>& surveys,
-                                     bool runs) {
+// that says once what a thin line, a bold line and the band are, then one
+// entry a table in its hue, which says when the table has no band.
+std::vector<LegendItem> legend_items(const std::vector<std::string>& names, const std::vector<Survey>& surveys,
+                                     bool runs, BandKind band) {
   std::vector<LegendItem> items;
-  const bool one = tables.size() == 1;
+  const bool one = surveys.size() == 1;
   if (runs) {
     items.push_back({Swatch::thin_line, one ? kSeriesColour : kKeyColour, one ? series_count(surveys[0].series) : "runs"});
   }
   items.push_back({Swatch::bold_line, one ? kAverageColour : kKeyColour, "average"});
-  items.push_back({Swatch::band, one ? kBandColour : kKeyColour, "\xC2\xB1 1 std dev"});
-  if (one) return items;
-  std::vector<std::string> paths;
-  paths.reserve(tables.size());
-  for (const InputFile* table : tables) paths.push_back(table->name());
-  const std::vector<std::string> names = condition_names(paths);
-  for (std::size_t t = 0; t < tables.size(); ++t) {
-    items.push_back({Swatch::condition, kConditionColours[t], names[t] + ": " + series_count(surveys[t].series), t == 0});
+  if (one) {
+    if (surveys[0].band_factor) {
+      items.push_back({Swatch::band, kBandColour, std::string(band_name(band))});
+    } else if (band != BandKind::none) {
+      items.push_back({Swatch::none, kKeyColour, no_band(band)});
+    }
+    return items;
+  }
+  if (band != BandKind::none) items.push_back({Swatch::band, kKeyColour, std::string(band_name(band))});
+  for (std::size_t t = 0; t < surveys.size(); ++t) {
+    const bool banded = surveys[t].band_factor.has_value();
+    std::string text = names[t] + ": " + series_count(surveys[t].series);
+    if (!banded && band != BandKind::none) text += ", " + no_band(band);
+    items.push_back({banded ? Swatch::condition : Swatch::bold_line, kConditionColours[t], std::move(text), t == 0});
   }
   return items;
 }
@@ -140,20 +251,31 @@ std::string default_title(const std::vector<const InputFile*>& tables) {
 
 void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOptions& options, ChartOutput& output) {
   const bool runs = !options.no_runs;
+  const bool several = tables.size() > 1;
+  const BandKind band = options.band.value_or(BandKind::std_dev);
+  std::vector<std::string> names;
+  if (several) {
+    std::vector<std::string> paths;
+    for (const InputFile* table : tables) paths.push_back(table->name());
+    names = condition_names(paths);
+  } else {
+    names.push_back(table_name(tables[0]->name()));
+  }
   std::vector<Survey> surveys;
   Extent x_extent;
   Extent y_extent;
-  for (const InputFile* table : tables) {
-    surveys.push_back(survey_table(*table, runs));
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    surveys.push_back(survey_table(*tables[t], runs, names[t], options));
     merge(x_extent, surveys.back().x_extent);
     merge(y_extent, surveys.back().y_extent);
   }
+  const std::vector<MarkTarget> targets = find_marks(options.marks, names, surveys);
 
   ChartPlan plan;
   plan.title = options.title.value_or(default_title(tables));
   plan.x_axis = make_axis(x_extent);
   plan.y_axis = make_axis(y_extent);
-  plan.legend = legend_items(tables, surveys, runs);
+  plan.legend = legend_items(names, surveys, runs, band);
   plan.layout = plan_geometry(GeometryRequest{plan.y_axis.longest_label(), plan.title, options.x_title.value_or(""),
                                           options.y_title.value_or(""), legend_entries(plan.legend)});
   std::vector<Hues> hues;
@@ -161,9 +283,25 @@ void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOp
 
   TableChartWriter chart([&output](std::string_view bytes) { output.write(bytes); }, std::move(plan), std::move(hues));
   chart.begin();
-  for (std::size_t t = 0; t < tables.size(); ++t) chart.band(t, surveys[t].x, surveys[t].average, surveys[t].std_dev);
-  for (std::size_t t = 0; runs && t < tables.size(); ++t) draw_runs(*tables[t], t, surveys[t], chart);
-  for (std::size_t t = 0; t < tables.size(); ++t) chart.average(t, surveys[t].x, surveys[t].average);
+  const std::string band_title = ": " + std::string(band_name(band));
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    const Survey& survey = surveys[t];
+    if (survey.band_factor) chart.band(t, survey.x, survey.average, survey.spread, names[t] + band_title);
+  }
+  std::vector<std::vector<MarkedRun>> marked(targets.size());
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    if (runs || !targets.empty()) draw_runs(*tables[t], t, surveys[t], targets, names[t], several, runs, marked, chart);
+  }
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    chart.average(t, surveys[t].x, surveys[t].average, names[t] + ": average");
+  }
+  std::vector<MarkedRun> marked_runs;
+  for (std::vector<MarkedRun>& runs_of_mark : marked) {
+    for (MarkedRun& run : runs_of_mark) marked_runs.push_back(std::move(run));
+  }
+  std::vector<std::span<const float>> xs;
+  for (const Survey& survey : surveys) xs.emplace_back(survey.x);
+  chart.marks(xs, marked_runs);
   chart.finish();
 }
 

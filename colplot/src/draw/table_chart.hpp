@@ -6,12 +6,21 @@
 #include <vector>
 
 #include "colplot/chart_options.hpp"
+#include "colplot/failure.hpp"
 #include "input/input_file.hpp"
 #include "output/chart_output.hpp"
 
 namespace colplot {
 
-// Throws Failure for a table it cannot read or a chart it cannot write.
+// A --mark that names no run of the tables, or a label several tables
+// hold: a usage error, known only once the tables are read.
+class MarkRefused : public Failure {
+ public:
+  using Failure::Failure;
+};
+
+// Throws MarkRefused, or Failure for a table it cannot read or a chart it
+// cannot write.
 void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOptions& options, ChartOutput& output);
 
 }  // namespace colplot

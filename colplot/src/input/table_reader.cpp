@@ -81,6 +81,7 @@ void TableReader::read_series_row(const Line& line, Row& row) {
   if (text.size() <= kLabelWidth || text[kLabelWidth] != '\t') {
     fail(line.number, "a series row begins with a 10-character label and a tab");
   }
+  row.label.assign(text.substr(0, kLabelWidth));
   text.remove_prefix(kLabelWidth + 1);
   read_cells(text, line.number, row);
   if (row.cells.size() < 2) fail(line.number, "a series row ends with its Xmax and Ymax cells; this one has 1 cell");

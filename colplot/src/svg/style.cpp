@@ -16,6 +16,19 @@ std::string band_style(std::string_view colour) {
   return " fill=\"" + std::string(colour) + "\" fill-opacity=\"0.3\" stroke=\"none\"";
 }
 
+std::string mark_style(std::string_view colour) {
+  return " fill=\"none\" stroke=\"" + std::string(colour) +
+         "\" stroke-width=\"2.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+}
+
+std::string mark_label_style(std::string_view colour) {
+  return " font-family=\"sans-serif\" font-size=\"12\" font-weight=\"bold\" fill=\"" + std::string(colour) + "\"";
+}
+
+std::string mark_label_box_style() {
+  return " fill=\"" + std::string(kBackgroundColour) + "\" fill-opacity=\"0.85\" stroke=\"none\"";
+}
+
 std::string stroke_style(std::string_view colour) { return " stroke=\"" + std::string(colour) + "\" stroke-width=\"1\""; }
 
 std::string text_style() {

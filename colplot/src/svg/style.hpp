@@ -25,6 +25,11 @@ inline constexpr std::array<std::string_view, 6> kConditionColours = {"#E69F00",
                                                                       "#0072B2", "#D55E00", "#CC79A7"};
 inline constexpr std::string_view kKeyColour = "#666666";
 
+// A marked run, bold, and its label: a blue against one table's grey,
+// red and orange; black against the hues of several tables.
+inline constexpr std::string_view kOneTableMarkColour = "#0072B2";
+inline constexpr std::string_view kConditionMarkColour = "#000000";
+
 // The fits chart: the fits, the best one, the band line and values off
 // the scale.
 inline constexpr std::string_view kFitColour = "#0072B2";
@@ -37,16 +42,20 @@ struct Hues {
   std::string_view series;
   std::string_view average;
   std::string_view band;
+  std::string_view mark;
 };
-inline constexpr Hues kOneTableHues = {kSeriesColour, kAverageColour, kBandColour};
+inline constexpr Hues kOneTableHues = {kSeriesColour, kAverageColour, kBandColour, kOneTableMarkColour};
 inline constexpr Hues condition_hues(std::size_t index) {
-  return {kConditionColours[index], kConditionColours[index], kConditionColours[index]};
+  return {kConditionColours[index], kConditionColours[index], kConditionColours[index], kConditionMarkColour};
 }
 
 // Presentation attributes, each with its leading blank.
 std::string series_style(std::string_view colour);   // thin runs
 std::string average_style(std::string_view colour);  // the bold average
 std::string band_style(std::string_view colour);     // the shaded band
+std::string mark_style(std::string_view colour);     // a marked run, bold
+std::string mark_label_style(std::string_view colour);  // its bold 12-unit label
+std::string mark_label_box_style();                  // the pale box behind the label
 std::string stroke_style(std::string_view colour);   // frame, ticks, grid: 1 wide
 std::string text_style();                            // 12-unit labels
 std::string title_style();                           // the bold 16-unit title

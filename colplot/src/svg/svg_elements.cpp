@@ -32,16 +32,6 @@ void write_line(std::string& out, double x1, double y1, double x2, double y2, st
   out += "/>\n";
 }
 
-void write_box(std::string& out, double x, double y, double width, double height, std::string_view attributes) {
-  out += "<rect";
-  attribute(out, "x", x);
-  attribute(out, "y", y);
-  attribute(out, "width", width);
-  attribute(out, "height", height);
-  out += attributes;
-  out += "/>\n";
-}
-
 void write_swatch(std::string& out, const LegendItem& item, double x, double baseline) {
   const double line_y = baseline - kSwatchLineRise;
   const double middle = x + kLegendSwatch / 2;
@@ -81,10 +71,22 @@ void write_swatch(std::string& out, const LegendItem& item, double x, double bas
       append_edge_triangle(d, middle, baseline, true);
       write_path(out, {}, d, fill_style(item.colour));
       return;
+    case Swatch::none:
+      return;
   }
 }
 
 }  // namespace
+
+void write_box(std::string& out, double x, double y, double width, double height, std::string_view attributes) {
+  out += "<rect";
+  attribute(out, "x", x);
+  attribute(out, "y", y);
+  attribute(out, "width", width);
+  attribute(out, "height", height);
+  out += attributes;
+  out += "/>\n";
+}
 
 void write_text(std::string& out, double x, double y, std::string_view anchor, std::string_view attributes,
                 std::string_view text) {
@@ -173,6 +175,15 @@ void write_path(std::string& out, std::string_view id, std::string_view d, std::
   out += '"';
   out += style;
   out += "/>\n";
+}
+
+void write_titled_path(std::string& out, std::string_view id, std::string_view d, std::string_view style,
+                       std::string_view title) {
+  write_path(out, id, d, style);
+  out.resize(out.size() - 3);  // the "/>" of an empty element and the line end
+  out += "><title>";
+  append_xml_text(out, title);
+  out += "</title></path>\n";
 }
 
 std::vector<LegendEntry> legend_entries(const std::vector<LegendItem>& items) {

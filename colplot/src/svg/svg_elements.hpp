@@ -26,8 +26,15 @@ void write_end(std::string& out);
 
 // A path element: id (none when empty), data and presentation attributes.
 void write_path(std::string& out, std::string_view id, std::string_view d, std::string_view style);
+// The same with a title element inside, which a browser shows on hover;
+// the title is escaped.
+void write_titled_path(std::string& out, std::string_view id, std::string_view d, std::string_view style,
+                       std::string_view title);
+// A rect element with extra attributes.
+void write_box(std::string& out, double x, double y, double width, double height, std::string_view attributes);
 
-enum class Swatch { thin_line, bold_line, band, condition, fit, best, within, off_scale };
+// none: a text alone, as where a band cannot be formed.
+enum class Swatch { thin_line, bold_line, band, condition, fit, best, within, off_scale, none };
 struct LegendItem {
   Swatch swatch;
   std::string_view colour;

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "colplot/mark_labels.hpp"
 #include "colplot/path_data.hpp"
+#include "colplot/text_wrap.hpp"
+#include "colplot/xml_text.hpp"
 
 namespace colplot {
 namespace {
@@ -41,9 +44,9 @@ void TableChartWriter::begin() {
 }
 
 void TableChartWriter::band(std::size_t table, std::span<const float> x, std::span<const float> average,
-                       std::span<const float> std_dev) {
-  const std::string d = band_path(frame_, x, average, std_dev);
-  if (!d.empty()) write_path(out_, id("band", table), d, band_style(hues_[table].band));
+                            std::span<const float> spread, std::string_view title) {
+  const std::string d = band_path(frame_, x, average, spread);
+  if (!d.empty()) write_titled_path(out_, id("band", table), d, band_style(hues_[table].band), title);
   flush_when_full();
 }
 
@@ -51,7 +54,7 @@ void TableChartWriter::series_begin(std::size_t table) {
   out_ += "<g id=\"" + id("series", table) + "\"" + series_style(hues_[table].series) + ">\n";
 }
 
-void TableChartWriter::series(std::span<const float> x, std::span<const float> row) {
+void TableChartWriter::series(std::span<const float> x, std::span<const float> row, std::string_view title) {
   const std::size_t start = out_.size();
   out_ += "<path d=\"";
   const std::size_t path_start = out_.size();
@@ -60,20 +63,55 @@ void TableChartWriter::series(std::span<const float> x, std::span<const float> r
     out_.resize(start);  // nothing usable: no element
     return;
   }
-  out_ += "\"/>\n";
+  out_ += "\"><title>";
+  append_xml_text(out_, title);
+  out_ += "</title></path>\n";
   flush_when_full();
 }
 
 void TableChartWriter::series_end() { out_ += "</g>\n"; }
 
-void TableChartWriter::average(std::size_t table, std::span<const float> x, std::span<const float> average) {
+void TableChartWriter::average(std::size_t table, std::span<const float> x, std::span<const float> average,
+                               std::string_view title) {
   std::string d;
   append_trace(d, frame_, x, average);
-  if (!d.empty()) write_path(out_, id("average", table), d, average_style(hues_[table].average));
+  if (!d.empty()) write_titled_path(out_, id("average", table), d, average_style(hues_[table].average), title);
+}
+
+void TableChartWriter::marks(const std::vector<std::span<const float>>& x, const std::vector<MarkedRun>& runs) {
+  std::vector<MarkLabelRequest> requests;
+  for (std::size_t m = 0; m < runs.size(); ++m) {
+    const MarkedRun& run = runs[m];
+    const std::span<const float> run_x = x[run.table];
+    std::string d;
+    append_trace(d, frame_, run_x, run.cells);
+    const std::string_view colour = hues_[run.table].mark;
+    if (!d.empty()) write_titled_path(out_, "mark-" + std::to_string(m + 1), d, mark_style(colour), run.label);
+    MarkLabelRequest request;
+    request.text_width = text_width(run.label, kMarkLabelCharWidth);
+    for (std::size_t p = 0; p < run_x.size() && p < run.cells.size(); ++p) {
+      if (!usable(run_x[p]) || !usable(run.cells[p])) continue;
+      request.points.push_back({frame_.x(run_x[p]), frame_.y(run.cells[p])});
+    }
+    requests.push_back(std::move(request));
+  }
+  const std::vector<MarkLabelPlace> places =
+      place_mark_labels(PlotArea{frame_.left, frame_.right, frame_.top, frame_.bottom}, requests);
+  if (runs.empty()) return;
+  mark_labels_ += "<g id=\"mark-labels\">\n";
+  for (std::size_t m = 0; m < runs.size(); ++m) {
+    const MarkLabelPlace& place = places[m];
+    write_box(mark_labels_, place.x - kMarkLabelPad, place.baseline - kMarkLabelRise,
+              requests[m].text_width + 2 * kMarkLabelPad, kMarkLabelRise + kMarkLabelDrop, mark_label_box_style());
+    const std::string_view colour = hues_[runs[m].table].mark;
+    write_text(mark_labels_, place.x, place.baseline, "start", mark_label_style(colour), runs[m].label);
+  }
+  mark_labels_ += "</g>\n";
 }
 
 void TableChartWriter::finish() {
   write_axes(out_, frame_, plan_.x_axis, plan_.y_axis);
+  out_ += mark_labels_;
   write_titles(out_, plan_.layout);
   write_legend(out_, plan_.layout, plan_.legend);
   write_end(out_);

@@ -1,8 +1,9 @@
 // Writes a chart of one or more tables as an SVG 1.1 document, piece by
-// piece in drawing order: background and grid, each table's band of
-// Average ± Std Dev, each table's runs as thin lines, each table's Average
-// as a bold line, then the frame, the tick labels, the titles and the
-// legend. Only presentation attributes, no scripts, no styles, no external
+// piece in drawing order: background and grid, each table's band about
+// its Average, each table's runs as thin lines, each table's Average as a
+// bold line, the marked runs, bold, then the frame, the tick labels, the
+// marked runs' labels, the titles and the legend. Runs, averages and bands
+// carry a title element that names them on hover. Only presentation attributes, no scripts, no styles, no external
 // references. The elements themselves come from svg_elements.hpp, their
 // path data from path_data.hpp.
 #pragma once
@@ -30,6 +31,13 @@ struct ChartPlan {
   std::vector<LegendItem> legend;
 };
 
+// A run pointed out by --mark, kept from the drawing pass until the end.
+struct MarkedRun {
+  std::size_t table = 0;
+  std::vector<float> cells;
+  std::string label;  // its title and the text beside it
+};
+
 class TableChartWriter {
  public:
   // hues: one for each table. With one table the elements' ids are "band",
@@ -37,13 +45,16 @@ class TableChartWriter {
   TableChartWriter(ByteSink sink, ChartPlan plan, std::vector<Hues> hues);
 
   void begin();
-  void band(std::size_t table, std::span<const float> x, std::span<const float> average,
-            std::span<const float> std_dev);
+  // spread: the band's half-height at each X.
+  void band(std::size_t table, std::span<const float> x, std::span<const float> average, std::span<const float> spread,
+            std::string_view title);
   void series_begin(std::size_t table);
   // Positions 1 to min(x, row) are drawn.
-  void series(std::span<const float> x, std::span<const float> row);
+  void series(std::span<const float> x, std::span<const float> row, std::string_view title);
   void series_end();
-  void average(std::size_t table, std::span<const float> x, std::span<const float> average);
+  void average(std::size_t table, std::span<const float> x, std::span<const float> average, std::string_view title);
+  // The marked runs over everything else, and their labels after the frame.
+  void marks(const std::vector<std::span<const float>>& x, const std::vector<MarkedRun>& runs);
   void finish();
 
  private:
@@ -55,6 +66,7 @@ class TableChartWriter {
   std::vector<Hues> hues_;
   ValueMapping frame_;
   std::string out_;
+  std::string mark_labels_;
 };
 
 }  // namespace colplot

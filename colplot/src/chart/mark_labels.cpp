@@ -1,0 +1,78 @@
+#include "colplot/mark_labels.hpp"
+
+namespace colplot {
+namespace {
+
+struct Box {
+  double left;
+  double right;
+  double top;
+  double bottom;
+};
+
+Box box_of(const MarkLabelPlace& place, double text_width) {
+  return Box{place.x - kMarkLabelPad, place.x + text_width + kMarkLabelPad, place.baseline - kMarkLabelRise,
+             place.baseline + kMarkLabelDrop};
+}
+
+bool inside(const Box& box, const PlotArea& area) {
+  // Clear of the frame's line as well.
+  return box.left > area.left + 1 && box.right < area.right - 1 && box.top > area.top + 1 &&
+         box.bottom < area.bottom - 1;
+}
+
+bool overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool free_place(const Box& box, const PlotArea& area, const std::vector<Box>& taken) {
+  if (!inside(box, area)) return false;
+  for (const Box& other : taken) {
+    if (overlap(box, other)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<MarkLabelPlace> place_mark_labels(const PlotArea& area, const std::vector<MarkLabelRequest>& requests) {
+  std::vector<MarkLabelPlace> places;
+  std::vector<Box> taken;
+  for (const MarkLabelRequest& request : requests) {
+    const double width = request.text_width;
+    bool placed = false;
+    MarkLabelPlace place{};
+    for (auto point = request.points.rbegin(); point != request.points.rend() && !placed; ++point) {
+      const double above = point->y - kMarkLabelGap - kMarkLabelDrop;
+      const double below = point->y + kMarkLabelGap + kMarkLabelRise;
+      const double right = point->x + kMarkLabelGap;
+      const double left = point->x - kMarkLabelGap - width;
+      for (const MarkLabelPlace candidate : {MarkLabelPlace{left, above}, MarkLabelPlace{right, above},
+                                             MarkLabelPlace{left, below}, MarkLabelPlace{right, below}}) {
+        if (free_place(box_of(candidate, width), area, taken)) {
+          place = candidate;
+          placed = true;
+          break;
+        }
+      }
+    }
+    // Down the right edge, one line after another, until one is free.
+    const double edge_x = area.right - 2 - kMarkLabelPad - width;
+    const double first_baseline = area.top + 2 + kMarkLabelPad + kMarkLabelRise;
+    for (double baseline = first_baseline; !placed && baseline < area.bottom;
+         baseline += kMarkLabelRise + kMarkLabelDrop + 1) {
+      const MarkLabelPlace candidate{edge_x, baseline};
+      if (free_place(box_of(candidate, width), area, taken)) {
+        place = candidate;
+        placed = true;
+      }
+    }
+    // A plot too small for every label: this one goes top right all the same.
+    if (!placed) place = MarkLabelPlace{edge_x, first_baseline};
+    places.push_back(place);
+    taken.push_back(box_of(place, width));
+  }
+  return places;
+}
+
+}  // namespace colplot
