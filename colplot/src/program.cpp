@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kDefaultScale = 2;
 
-void say(const std::string& text) { std::fputs(text.c_str(), stderr); }
-
 // What fits which input: --within the excerpt file, --no-runs, --band and
 // --mark tables; an excerpt file is charted alone.
 void check_inputs(const std::vector<std::unique_ptr<InputFile>>& inputs, const ChartOptions& options) {
