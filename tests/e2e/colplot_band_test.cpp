@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "colplot_chart_run.hpp"
+#include "colplot_support.hpp"
 #include "colplot_made_table.hpp"
 #include "process.hpp"
 #include "svg_texts.hpp"
@@ -21,7 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::colplot_in;
+using testsupport::colplot;
 using testsupport::MadeRun;
 using testsupport::read_file;
 using testsupport::RunResult;
@@ -117,7 +117,7 @@ TEST(ColplotBandChart, HalfHeightAtEachColumnIsTheStatistic) {
   for (const Case& c : cases) {
     std::vector<std::string> args = {"All_a.txt", "-o", "a.svg"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    const RunResult result = colplot_in(dir.path(), args);
+    const RunResult result = colplot(dir.path(), args);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.out + result.err, "");
     const std::string svg = read_file(dir / "a.svg");
@@ -131,7 +131,7 @@ TEST(ColplotBandChart, HalfHeightAtEachColumnIsTheStatistic) {
 TEST(ColplotBandChart, NoneDrawsNoBandAndNamesNone) {
   TempDir dir;
   write_file(dir / "All_a.txt", table_of("a", 4, {"1", "2", "4"}));
-  ASSERT_EQ(colplot_in(dir.path(), {"All_a.txt", "--band", "none"}).exit_code, 0);
+  ASSERT_EQ(colplot(dir.path(), {"All_a.txt", "--band", "none"}).exit_code, 0);
   const std::string svg = read_file(dir / "All_a.svg");
   EXPECT_EQ(svg.find("id=\"band"), std::string::npos);
   const std::vector<std::string> expected = {"4 series", "average"};
@@ -146,7 +146,7 @@ TEST(ColplotBandChart, SeveralTablesEachUseTheirOwnRuns) {
   write_file(dir / "All_b.txt", table_of("b", 2, {"0.25", "0.5", "0.25"}));
   write_file(dir / "All_c.txt", table_of("c", 1, {"0", "0", "0"}));
   const RunResult result =
-      colplot_in(dir.path(), {"All_a.txt", "All_b.txt", "All_c.txt", "--band", "ci95", "-o", "abc.svg"});
+      colplot(dir.path(), {"All_a.txt", "All_b.txt", "All_c.txt", "--band", "ci95", "-o", "abc.svg"});
   ASSERT_EQ(result.exit_code, 0) << result.err;
   const std::string svg = read_file(dir / "abc.svg");
   const double root2 = std::sqrt(2.0);
@@ -159,7 +159,7 @@ TEST(ColplotBandChart, SeveralTablesEachUseTheirOwnRuns) {
     EXPECT_TRUE(has_text(svg, words)) << words;
   }
 
-  ASSERT_EQ(colplot_in(dir.path(), {"All_a.txt", "All_b.txt", "--band", "sem", "-o", "ab.svg"}).exit_code, 0);
+  ASSERT_EQ(colplot(dir.path(), {"All_a.txt", "All_b.txt", "--band", "sem", "-o", "ab.svg"}).exit_code, 0);
   const std::string sem = read_file(dir / "ab.svg");
   expect_half_heights(sem, "band-1", {0.5, 1, 2});
   expect_half_heights(sem, "band-2", {0.25 / root2, 0.5 / root2, 0.25 / root2});
@@ -174,14 +174,14 @@ TEST(ColplotBandChart, OneRunFormsNoSemAndTheLegendSaysWhy) {
       {"ci95", "no 95 % CI band: it needs 2 or more series"},
   };
   for (const auto& [word, why] : cases) {
-    ASSERT_EQ(colplot_in(dir.path(), {"All_c.txt", "--band", word}).exit_code, 0) << word;
+    ASSERT_EQ(colplot(dir.path(), {"All_c.txt", "--band", word}).exit_code, 0) << word;
     const std::string svg = read_file(dir / "All_c.svg");
     EXPECT_EQ(svg.find("id=\"band\""), std::string::npos) << word;
     EXPECT_TRUE(has_text(svg, why)) << word;
     EXPECT_TRUE(has_text(svg, "1 series")) << word;
   }
   // The Std Dev row's band is drawn as it stands.
-  ASSERT_EQ(colplot_in(dir.path(), {"All_c.txt", "--band", "sd"}).exit_code, 0);
+  ASSERT_EQ(colplot(dir.path(), {"All_c.txt", "--band", "sd"}).exit_code, 0);
   EXPECT_NE(read_file(dir / "All_c.svg").find("id=\"band\""), std::string::npos);
 }
 
@@ -201,7 +201,7 @@ TEST(ColplotBandChart, RefusalsOfBand) {
        "colplot: --band fits only tables; 'wsspickP.OUT' is wsspick's excerpt file\n"},
   };
   for (const auto& [args, message] : cases) {
-    const RunResult result = colplot_in(dir.path(), args);
+    const RunResult result = colplot(dir.path(), args);
     EXPECT_EQ(result.exit_code, 2) << message;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, message + help);
@@ -212,7 +212,7 @@ TEST(ColplotBandChart, RefusalsOfBand) {
 
 TEST(ColplotBandChart, HelpDescribesBandAndMarkWithAnExample) {
   TempDir dir;
-  const RunResult result = colplot_in(dir.path(), {"--help"});
+  const RunResult result = colplot(dir.path(), {"--help"});
   ASSERT_EQ(result.exit_code, 0);
   for (const char* words : {"  --band B        tables only:", "sd    \xC2\xB1 1 Std Dev (the default)",
                             "sem   \xC2\xB1 1 SEM, Std Dev / \xE2\x88\x9An", "ci95  the 95 % confidence interval",

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "colplot_chart_run.hpp"
+#include "colplot_support.hpp"
 #include "process.hpp"
 #include "svg_texts.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::colplot_in;
+using testsupport::colplot;
 using testsupport::read_file;
 using testsupport::RunResult;
 using testsupport::TempDir;
@@ -55,7 +55,7 @@ TEST(ColplotFitsAxisTitles, DefaultTitlesAndTheirReplacements) {
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"-o", "f.svg"});
-    const RunResult result = colplot_in(dir.path(), args);
+    const RunResult result = colplot(dir.path(), args);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     const std::string svg = read_file(dir / "f.svg");
     const std::vector<std::string> texts = titles_of(svg);

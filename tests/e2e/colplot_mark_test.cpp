@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "chart_readers.hpp"
-#include "colplot_chart_run.hpp"
+#include "colplot_support.hpp"
 #include "colplot_made_table.hpp"
 #include "process.hpp"
 #include "required_tool.hpp"
@@ -22,7 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::colplot_in;
+using testsupport::colplot;
 using testsupport::MadeRun;
 using testsupport::read_file;
 using testsupport::RunResult;
@@ -65,7 +65,7 @@ TEST(ColplotRunTitles, EachRunAverageAndBandIsNamed) {
   TempDir dir;
   std::vector<MadeRun> runs = {{"  p&q1", {"1", "2"}}, {"peak0002", {"2", "3"}}};
   write_file(dir / "All_peak.txt", testsupport::made_table_text({"0", "1"}, runs, {"1.5", "2.5"}, {"0.5", "0.5"}));
-  ASSERT_EQ(colplot_in(dir.path(), {"All_peak.txt"}).exit_code, 0);
+  ASSERT_EQ(colplot(dir.path(), {"All_peak.txt"}).exit_code, 0);
   const std::string svg = read_file(dir / "All_peak.svg");
   // Trimmed and escaped, as the table shows the label.
   EXPECT_NE(svg.find("\"><title>p&amp;q1</title></path>\n"), std::string::npos) << svg;
@@ -77,7 +77,7 @@ TEST(ColplotRunTitles, EachRunAverageAndBandIsNamed) {
   EXPECT_NE(svg.find("\n<title>peak</title>\n"), std::string::npos);
 
   write_file(dir / "All_ctrl.txt", four_runs("ctrl"));
-  ASSERT_EQ(colplot_in(dir.path(), {"All_peak.txt", "All_ctrl.txt", "--band", "sem", "-o", "two.svg"}).exit_code, 0);
+  ASSERT_EQ(colplot(dir.path(), {"All_peak.txt", "All_ctrl.txt", "--band", "sem", "-o", "two.svg"}).exit_code, 0);
   const std::string two = read_file(dir / "two.svg");
   for (const char* title : {"peak: p&amp;q1", "peak: peak0002", "ctrl: ctrl0001", "ctrl: ctrl0004", "peak: average",
                             "ctrl: average", "peak: \xC2\xB1 1 SEM", "ctrl: \xC2\xB1 1 SEM"}) {
@@ -88,7 +88,7 @@ TEST(ColplotRunTitles, EachRunAverageAndBandIsNamed) {
 TEST(ColplotMark, TheMarkedRunIsBoldInItsOwnColourAndLabelled) {
   TempDir dir;
   write_file(dir / "All_peak.txt", four_runs("peak"));
-  ASSERT_EQ(colplot_in(dir.path(), {"All_peak.txt", "--mark", "peak0003"}).exit_code, 0);
+  ASSERT_EQ(colplot(dir.path(), {"All_peak.txt", "--mark", "peak0003"}).exit_code, 0);
   const std::string svg = read_file(dir / "All_peak.svg");
   const std::string mark = element(svg, "<path id=\"mark-1\"");
   EXPECT_NE(mark.find(" stroke=\"#0072B2\" stroke-width=\"2.5\""), std::string::npos) << mark;
@@ -101,7 +101,7 @@ TEST(ColplotMark, TheMarkedRunIsBoldInItsOwnColourAndLabelled) {
   // With several tables: the stem names the table; the mark is black
   // against the tables' hues, its label after the table's name.
   write_file(dir / "All_ctrl.txt", four_runs("ctrl"));
-  const RunResult two = colplot_in(dir.path(), {"All_peak.txt", "All_ctrl.txt", "--mark", "ctrl:ctrl0003", "--mark",
+  const RunResult two = colplot(dir.path(), {"All_peak.txt", "All_ctrl.txt", "--mark", "ctrl:ctrl0003", "--mark",
                                              "peak0001", "-o", "two.svg"});
   ASSERT_EQ(two.exit_code, 0) << two.err;
   const std::string svg2 = read_file(dir / "two.svg");
@@ -114,7 +114,7 @@ TEST(ColplotMark, TheMarkedRunIsBoldInItsOwnColourAndLabelled) {
   EXPECT_EQ(texts[1], "peak: peak0001");
 
   // --no-runs leaves the runs out but draws the marked one.
-  ASSERT_EQ(colplot_in(dir.path(), {"All_peak.txt", "--no-runs", "--mark", "peak0003"}).exit_code, 0);
+  ASSERT_EQ(colplot(dir.path(), {"All_peak.txt", "--no-runs", "--mark", "peak0003"}).exit_code, 0);
   const std::string bare = read_file(dir / "All_peak.svg");
   EXPECT_EQ(bare.find("id=\"series\""), std::string::npos);
   EXPECT_NE(bare.find("<title>peak0003</title>"), std::string::npos);
@@ -126,7 +126,7 @@ TEST(ColplotMark, TheLabelIsInThePdfsTextAndTheColourOnThePngsRun) {
   TempDir dir;
   write_file(dir / "All_peak.txt", four_runs("peak"));
   auto chart = [&dir](const std::string& name) {
-    return colplot_in(dir.path(), {"All_peak.txt", "--band", "sem", "--mark", "peak0003", "-o", name}).exit_code;
+    return colplot(dir.path(), {"All_peak.txt", "--band", "sem", "--mark", "peak0003", "-o", name}).exit_code;
   };
   ASSERT_EQ(chart("p.pdf"), 0);
   const std::string text = testsupport::text_of_pdf(pdftotext, dir / "p.pdf");
@@ -174,7 +174,7 @@ TEST(ColplotMark, RefusalsLeaveNoChart) {
   };
   const std::set<std::string> inputs = files_in(dir.path());
   for (const auto& [args, message] : cases) {
-    const RunResult result = colplot_in(dir.path(), args);
+    const RunResult result = colplot(dir.path(), args);
     EXPECT_EQ(result.exit_code, 2) << message;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, message + help);
@@ -182,7 +182,7 @@ TEST(ColplotMark, RefusalsLeaveNoChart) {
   }
   // Named by its stem, the label two tables hold is found.
   const RunResult named =
-      colplot_in(dir.path(), {"All_peak.txt", "All_twin.txt", "-o", "c.svg", "--mark", "twin:peak0002"});
+      colplot(dir.path(), {"All_peak.txt", "All_twin.txt", "-o", "c.svg", "--mark", "twin:peak0002"});
   EXPECT_EQ(named.exit_code, 0) << named.err;
   EXPECT_NE(read_file(dir / "c.svg").find("<title>twin: peak0002</title>"), std::string::npos);
 }
@@ -195,7 +195,7 @@ TEST(ColplotMark, SameBytesEachRunInEveryFormat) {
   if (COLPLOT_PDF_PNG) names = {"c.svg", "c.pdf", "c.png"};
   for (const std::string& name : names) {
     for (const char* run : {"1", "2"}) {
-      const RunResult result = colplot_in(dir.path(), {"All_peak.txt", "All_ctrl.txt", "--band", "ci95", "--mark",
+      const RunResult result = colplot(dir.path(), {"All_peak.txt", "All_ctrl.txt", "--band", "ci95", "--mark",
                                                     "peak0003", "--mark", "ctrl:ctrl0001", "-o", run + name});
       ASSERT_EQ(result.exit_code, 0) << result.err;
     }
