@@ -3,8 +3,6 @@
 // texts ("digits" "e" exponent, no sign) of the same values. scan_real checks
 // every character of its field as well, and converts in the same pass; the
 // ratio of the two is what that checking costs.
-#include "textio/field_scan.hpp"
-
 #include <benchmark/benchmark.h>
 
 #include <bit>
@@ -13,6 +11,7 @@
 #include <system_error>
 
 #include "textio/decimal_to_binary.hpp"
+#include "textio/field_scan.hpp"
 
 namespace {
 

@@ -170,8 +170,8 @@ void check_excerpts(std::string_view content) {
   }
   FUZZ_CHECK(!fits.empty(), detail() + ": no fit and no failure");
   for (std::size_t i = 0; i < fits.size(); ++i) {
-    FUZZ_CHECK(fits[i].number == static_cast<long>(i) + 1, detail() + ": fit numbered " +
-                                                               std::to_string(fits[i].number));
+    FUZZ_CHECK(fits[i].number == static_cast<long>(i) + 1,
+               detail() + ": fit numbered " + std::to_string(fits[i].number));
     FUZZ_CHECK(i == 0 || fits[i].line > fits[i - 1].line, detail() + ": fits not on rising lines");
     FUZZ_CHECK(!fits[i].field.empty() && fits[i].field.front() != ' ' && fits[i].field.back() != ' ',
                detail() + ": field " + fuzz::shown(fits[i].field));

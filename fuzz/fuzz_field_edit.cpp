@@ -63,16 +63,16 @@ std::string edited(int w, unsigned flags, const Edit& edit, const std::string& w
 void check_general(float x, Field f, unsigned flags) {
   const auto what = "g" + std::to_string(f.w) + "." + std::to_string(f.d) + " of bits " +
                     std::to_string(std::bit_cast<std::uint32_t>(x));
-  const std::string got =
-      edited(f.w, flags, [&](char* out) { return textio::format_general(out, x, f.w, f.d); }, what);
+  const std::string got = edited(
+      f.w, flags, [&](char* out) { return textio::format_general(out, x, f.w, f.d); }, what);
   const std::string want = testsupport::reference_general(x, f.w, f.d);
   FUZZ_CHECK(got == want, what + ": " + fuzz::shown(got) + ", expected " + fuzz::shown(want));
 }
 
 void check_integer(std::int32_t v, Field f, unsigned flags) {
   const auto what = "i" + std::to_string(f.w) + "." + std::to_string(f.d) + " of " + std::to_string(v);
-  const std::string got =
-      edited(f.w, flags, [&](char* out) { return textio::format_integer(out, v, f.w, f.d); }, what);
+  const std::string got = edited(
+      f.w, flags, [&](char* out) { return textio::format_integer(out, v, f.w, f.d); }, what);
   const std::string want = testsupport::reference_integer(v, f.w, f.d);
   FUZZ_CHECK(got == want, what + ": " + fuzz::shown(got) + ", expected " + fuzz::shown(want));
 }

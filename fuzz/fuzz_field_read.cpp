@@ -93,12 +93,12 @@ void check_real_field(std::string_view field, int implied_decimals) {
     FUZZ_CHECK((magnitude & kQuietNanBits) == kQuietNanBits && flags == 0, detail() + ", expected a quiet NaN");
     return;
   }
-  FUZZ_CHECK(fuzz::is_nearest_float(expected.magnitude, magnitude),
-             detail() + ", expected the float nearest 0." + expected.magnitude.digits + "E" +
-                 std::to_string(expected.magnitude.point));
+  FUZZ_CHECK(fuzz::is_nearest_float(expected.magnitude, magnitude), detail() + ", expected the float nearest 0." +
+                                                                        expected.magnitude.digits + "E" +
+                                                                        std::to_string(expected.magnitude.point));
   const bool nonzero = !expected.magnitude.digits.empty();
-  const int expected_flags = (magnitude == kInfinityBits ? FE_OVERFLOW : 0) |
-                             (nonzero && magnitude < kSmallestNormalBits ? FE_UNDERFLOW : 0);
+  const int expected_flags =
+      (magnitude == kInfinityBits ? FE_OVERFLOW : 0) | (nonzero && magnitude < kSmallestNormalBits ? FE_UNDERFLOW : 0);
   FUZZ_CHECK(flags == expected_flags, detail() + ", expected flags " + std::to_string(expected_flags));
 }
 
@@ -235,10 +235,17 @@ std::vector<textio::Destination> destinations(const textio::Layout& layout, Valu
   std::vector<textio::Destination> list;
   for (std::size_t i = 0; i < layout.size(); ++i) {
     switch (layout[i].kind) {
-      case textio::ItemKind::integer: list.emplace_back(values.integers[i]); break;
-      case textio::ItemKind::real: list.emplace_back(values.reals[i]); break;
-      case textio::ItemKind::text: list.emplace_back(values.texts[i]); break;
-      default: break;
+      case textio::ItemKind::integer:
+        list.emplace_back(values.integers[i]);
+        break;
+      case textio::ItemKind::real:
+        list.emplace_back(values.reals[i]);
+        break;
+      case textio::ItemKind::text:
+        list.emplace_back(values.texts[i]);
+        break;
+      default:
+        break;
     }
   }
   return list;
@@ -284,8 +291,7 @@ void check_same_values(const Values& got, const Values& want, const Detail& deta
 template <typename Detail>
 void check_failure(const std::optional<textio::harness::RunEnded>& ended, const std::string& message,
                    const Detail& detail) {
-  FUZZ_CHECK(ended && ended->how == textio::detail::EndKind::failed && ended->status == 2 &&
-                 ended->message == message,
+  FUZZ_CHECK(ended && ended->how == textio::detail::EndKind::failed && ended->status == 2 && ended->message == message,
              detail() + ": expected the run to fail with \"" + message + "\", got " +
                  (ended ? "\"" + ended->message + "\"" : std::string("no end")));
 }
@@ -346,8 +352,8 @@ void check_stream(const textio::LayoutAt& at, std::string_view stream, std::int3
   bool at_end = false;
   const auto ended = fuzz::run_end_of([&] { at_end = read(list); });
   const auto detail = [&] {
-    return std::string(where) + " after its last record, layout " + std::string(at.layout().source()) +
-           ", stream " + fuzz::shown(stream);
+    return std::string(where) + " after its last record, layout " + std::string(at.layout().source()) + ", stream " +
+           fuzz::shown(stream);
   };
   if (end_handler) {
     FUZZ_CHECK(!ended && at_end, detail() + ": expected end of file");

@@ -145,8 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<textio::Value> given;
   for (std::size_t i = 0; i < value_count; ++i) {
     switch (in.ConsumeIntegralInRange(0, 2)) {
-      case 0: given.emplace_back(in.ConsumeIntegral<std::int32_t>()); break;
-      case 1: given.emplace_back(std::bit_cast<float>(in.ConsumeIntegral<std::uint32_t>())); break;
+      case 0:
+        given.emplace_back(in.ConsumeIntegral<std::int32_t>());
+        break;
+      case 1:
+        given.emplace_back(std::bit_cast<float>(in.ConsumeIntegral<std::uint32_t>()));
+        break;
       default:
         texts[i] = in.ConsumeRandomLengthString(100);
         given.emplace_back(std::string_view(texts[i]));
@@ -167,9 +171,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!given_end || given_end->message == "End of record",
                what() + ": values that fit ended the run with \"" + given_end->message + "\"");
   } else {
-    FUZZ_CHECK(given_end && given_end->message == mismatch,
-               what() + ": values that do not fit ended the run with \"" + (given_end ? given_end->message : "") +
-                   "\"");
+    FUZZ_CHECK(given_end && given_end->message == mismatch, what() + ": values that do not fit ended the run with \"" +
+                                                                (given_end ? given_end->message : "") + "\"");
   }
 
   const std::vector<textio::Value> values = values_for(*layout, given);
@@ -194,14 +197,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                what() + ": file " + fuzz::shown(written) + ", in-memory record " + fuzz::shown(record.view()));
   }
 
-  check_read_back(*layout, [&](const std::vector<textio::Destination>& list) {
-    textio::read_statement(record.trimmed(), at, list);
-  }, "reading the in-memory record");
-  check_read_back(*layout, [&](const std::vector<textio::Destination>& list) {
-    textio::open_unit(kFileUnit, path, textio::OpenStatus::old_file);
-    while (textio::read_statement(kFileUnit, at, list, true) == textio::ReadStatus::done) {
-    }
-  }, "reading the file");
+  check_read_back(
+      *layout,
+      [&](const std::vector<textio::Destination>& list) { textio::read_statement(record.trimmed(), at, list); },
+      "reading the in-memory record");
+  check_read_back(
+      *layout,
+      [&](const std::vector<textio::Destination>& list) {
+        textio::open_unit(kFileUnit, path, textio::OpenStatus::old_file);
+        while (textio::read_statement(kFileUnit, at, list, true) == textio::ReadStatus::done) {
+        }
+      },
+      "reading the file");
   textio::harness::reset();
   return 0;
 }

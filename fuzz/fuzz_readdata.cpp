@@ -76,8 +76,8 @@ bool check_line(std::string_view line) {
 // is the file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const std::string content = fuzz::block_edge_filler(data[size - 1]) +
-                              std::string(reinterpret_cast<const char*>(data), size - 1);
+  const std::string content =
+      fuzz::block_edge_filler(data[size - 1]) + std::string(reinterpret_cast<const char*>(data), size - 1);
   const std::string path = fuzz::write_scratch_file("series0001.DAT", content);
   FUZZ_CHECK(!fuzz::run_end_of([&] { textio::open_unit(kUnit, path, textio::OpenStatus::old_file); }), path);
   bool going = true;

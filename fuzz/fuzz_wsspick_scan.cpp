@@ -34,9 +34,9 @@ constexpr std::array kPercentReplies = {"5",   "0",     "-3",    "100",   "1e30"
 template <typename Detail>
 void check_commands(const Detail& detail) {
   const std::vector<std::string>& commands = textio::harness::commands();
-  FUZZ_CHECK(commands.size() >= 2 && commands[commands.size() - 2] == "rm temp.OUT" &&
-                 commands.back() == "bbedit BEST.OUT",
-             detail() + ": the run did not end with its two commands");
+  FUZZ_CHECK(
+      commands.size() >= 2 && commands[commands.size() - 2] == "rm temp.OUT" && commands.back() == "bbedit BEST.OUT",
+      detail() + ": the run did not end with its two commands");
   for (std::size_t i = 0; i + 2 < commands.size(); ++i) {
     FUZZ_CHECK(commands[i] == "cp temp.OUT BEST.OUT", detail() + ": command " + fuzz::shown(commands[i]));
   }

@@ -36,8 +36,8 @@ void check_inputs(const std::vector<std::unique_ptr<InputFile>>& inputs, const C
     throw UsageError("--within fits only wsspick's excerpt file; '" + table->name() + "' is a table");
   }
   if (excerpts != nullptr) {
-    const char* table_option = options.no_runs        ? "--no-runs"
-                               : options.band          ? "--band"
+    const char* table_option = options.no_runs          ? "--no-runs"
+                               : options.band           ? "--band"
                                : !options.marks.empty() ? "--mark"
                                                         : nullptr;
     if (table_option != nullptr) {
@@ -57,8 +57,9 @@ void run(const CommandLine& line) {
 
   const InputFile& first = *inputs.front();
   const bool fits = first.kind() == InputKind::excerpts;
-  const std::string chart_path =
-      options.output ? *options.output : fits ? default_fits_chart_path(first.name()) : default_chart_path(first.name());
+  const std::string chart_path = options.output ? *options.output
+                                 : fits         ? default_fits_chart_path(first.name())
+                                                : default_chart_path(first.name());
   for (const auto& input : inputs) {
     if (input->is(chart_path)) throw Failure(chart_path + ": is the table itself; the chart would replace it");
   }

@@ -15,7 +15,7 @@ std::string shown(std::string_view bytes);
 
 }  // namespace fuzz
 
-#define FUZZ_CHECK(condition, detail)                                              \
-  do {                                                                             \
+#define FUZZ_CHECK(condition, detail)                                               \
+  do {                                                                              \
     if (!(condition)) ::fuzz::fail_check(#condition, (detail), __FILE__, __LINE__); \
   } while (false)

@@ -45,12 +45,13 @@ std::string no_editor_messages() {
 // A script standing in for an editor: it writes to `record` whether its
 // standard input is a terminal, then each argument as [argument] on a line.
 void write_recording_editor(const fs::path& script, const fs::path& record) {
-  testsupport::write_script(script, "#!/bin/sh\n"
-                                    "if [ -t 0 ]; then echo terminal; else echo 'no terminal'; fi > '" +
-                                        record.string() +
-                                        "'\n"
-                                        "printf '[%s]\\n' \"$@\" >> '" +
-                                        record.string() + "'\n");
+  testsupport::write_script(script,
+                            "#!/bin/sh\n"
+                            "if [ -t 0 ]; then echo terminal; else echo 'no terminal'; fi > '" +
+                                record.string() +
+                                "'\n"
+                                "printf '[%s]\\n' \"$@\" >> '" +
+                                record.string() + "'\n");
 }
 
 std::string recorded(const std::string& first_line, const std::vector<std::string>& args) {
@@ -85,7 +86,8 @@ TerminalRun run_on_terminal(const std::string& program, const std::vector<std::s
   TerminalRun run;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       run.timed_out = true;
       kill(pid, SIGKILL);
@@ -190,8 +192,9 @@ TEST_F(BbeditTest, WithADisplayAndNoTerminalAsksXdgOpen) {
   const fs::path tools = dir / "tools";
   fs::create_directory(tools);
   const fs::path opened = dir / "opened";
-  testsupport::write_script(tools / "xdg-open", "#!/bin/sh\nline=$(printf '[%s]' \"$@\")\nprintf '%s\\n' \"$line\" >> '" +
-                                                    opened.string() + "'\n");
+  testsupport::write_script(
+      tools / "xdg-open",
+      "#!/bin/sh\nline=$(printf '[%s]' \"$@\")\nprintf '%s\\n' \"$line\" >> '" + opened.string() + "'\n");
   std::set<std::string> expected;
   for (const std::string& name : kNames) expected.insert("[" + name + "]");
 

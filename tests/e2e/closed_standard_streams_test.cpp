@@ -95,9 +95,7 @@ TEST_F(ClosedStandardStreams, ClosedStandardOutputOrErrorIsLikeDevNull) {
       const Stream kept = Stream::captured;
       const Outcome closed = output ? run_with(run, Stream::closed, kept) : run_with(run, kept, Stream::closed);
       const Outcome null = output ? run_with(run, Stream::null, kept) : run_with(run, kept, Stream::null);
-      auto other = [output](const Outcome& o) {
-        return output ? without_listing(o.result.err) : o.result.out;
-      };
+      auto other = [output](const Outcome& o) { return output ? without_listing(o.result.err) : o.result.out; };
 
       EXPECT_EQ(closed.result.exit_code, run.status);
       EXPECT_EQ(null.result.exit_code, run.status);

@@ -68,7 +68,8 @@ std::string hand_off_lines(const std::string& table, const std::string& listing)
 class Colmerge : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::write_script(tools_ / "bbedit", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> bbedit.args\n");
+    testsupport::write_script(tools_ / "bbedit",
+                              "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> bbedit.args\n");
     testsupport::write_script(tools_ / "ls", "#!/bin/sh\necho \"ls $*\"\n");
   }
 
@@ -198,7 +199,7 @@ TEST_F(Colmerge, EmptyFilesGiveRowsOfXmaxAndYmaxOnly) {
 }
 
 struct ValueLimitCase {
-  int file;   // the series file that holds `count` lines; the other holds 250
+  int file;  // the series file that holds `count` lines; the other holds 250
   int count;
 };
 
@@ -223,8 +224,7 @@ TEST_F(Colmerge, TwoHundredFiftyValuesAreTakenAndOneMoreStopsTheRun) {
     }
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(ends_with(r.out, input_line(c.file, "run000" + std::to_string(c.file) + ".DAT") + kTooMany))
-        << r.out;
+    EXPECT_TRUE(ends_with(r.out, input_line(c.file, "run000" + std::to_string(c.file) + ".DAT") + kTooMany)) << r.out;
     // The first file leaves its X row unfinished; a later one the rows before it.
     EXPECT_EQ(table, c.file == 1 ? "X Values >\t" + repeated(x_cell, 250) : x_row + row1);
     EXPECT_FALSE(exists("All_run.csv"));
@@ -347,7 +347,8 @@ TEST_F(Colmerge, LongStemStillCopiesUnderTheWholeName) {
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "");
   const std::string table = "All_" + s24 + ".txt";
-  EXPECT_EQ(r.out, kColmergeBanner + prefix_lines(s24) + input_line(1, s24 + "0001.DAT") + input_line(2, s24 + "0002.DAT") +
+  EXPECT_EQ(r.out, kColmergeBanner + prefix_lines(s24) + input_line(1, s24 + "0001.DAT") +
+                       input_line(2, s24 + "0002.DAT") +
                        hand_off_lines(table, "ls -l All_" + s24 + ".csv " + table + "\n"));
   EXPECT_EQ(file("All_" + s24 + ".csv"), file(table));
   EXPECT_EQ(file("bbedit.args"), table + "\n");
@@ -416,7 +417,8 @@ TEST_F(Colmerge, CountArgumentOutOfRangeAsksAtTheConsole) {
     SCOPED_TRACE("argument '" + argument + "'");
     const RunResult asked = run({"run0001.DAT", argument}, "2\n0\n");
     EXPECT_EQ(asked.exit_code, 0);
-    EXPECT_EQ(asked.out.substr(0, asked.out.find("Input file")), kColmergeBanner + prefix_lines("run") + "\n" + kCountPrompt);
+    EXPECT_EQ(asked.out.substr(0, asked.out.find("Input file")),
+              kColmergeBanner + prefix_lines("run") + "\n" + kCountPrompt);
     EXPECT_EQ(file("All_run.txt"), kWorkedTable);
 
     const RunResult ended = run({"run0001.DAT", argument}, "");
@@ -463,10 +465,11 @@ TEST_F(Colmerge, EqualValuesGiveAStdDevOfZeroNotNaN) {
   const std::string row = "\t     1.000    \t    -1.000    \t     0.000    \t     1.000    \n";
   EXPECT_EQ(file("All_run.txt"),
             "X Values >\t     0.000    \t     1.000    \t      Xmax\t      Ymax\n"
-            "run0001   " + row + "run0002   " + row + "run0003   " + row +
-            "Average   \t     1.000    \t    -1.000    \t     0.000    \t     1.000    \t\n"
-            "Std Dev   \t     0.000    \t     0.000    \t     0.000    \t     0.000    \t\n"
-            "CV %      \t     0.000    \t    -0.000    \t     0.000    \t     0.000    \t\n");
+            "run0001   " +
+                row + "run0002   " + row + "run0003   " + row +
+                "Average   \t     1.000    \t    -1.000    \t     0.000    \t     1.000    \t\n"
+                "Std Dev   \t     0.000    \t     0.000    \t     0.000    \t     0.000    \t\n"
+                "CV %      \t     0.000    \t    -0.000    \t     0.000    \t     0.000    \t\n");
 }
 
 // Two files of Y = 1e19 (to the nearest single, about 1e19): each square is
@@ -480,10 +483,11 @@ TEST_F(Colmerge, OverflowedSquareOfTheSumGivesNaN) {
   const std::string row = "\t    0.1000E+20\t     0.000    \t    0.1000E+20\n";
   EXPECT_EQ(file("All_run.txt"),
             "X Values >\t     0.000    \t      Xmax\t      Ymax\n"
-            "run0001   " + row + "run0002   " + row +
-            "Average   \t    0.1000E+20\t     0.000    \t    0.1000E+20\t\n"
-            "Std Dev   \t           NaN\t     0.000    \t           NaN\t\n"
-            "CV %      \t           NaN\t     0.000    \t           NaN\t\n");
+            "run0001   " +
+                row + "run0002   " + row +
+                "Average   \t    0.1000E+20\t     0.000    \t    0.1000E+20\t\n"
+                "Std Dev   \t           NaN\t     0.000    \t           NaN\t\n"
+                "CV %      \t           NaN\t     0.000    \t           NaN\t\n");
 }
 
 // Files of 3, 2 and 4 values: the summary covers the first file's three
@@ -504,14 +508,15 @@ TEST_F(Colmerge, SeriesOfUnequalLengthKeepXmaxAndYmaxInTheirOwnColumns) {
                        input_line(3, "run0003.DAT") +
                        "Warning: run0003.DAT holds    4 values; the first file holds    3\n" +
                        hand_off_lines("All_run.txt", "ls -l All_run.csv All_run.txt\n"));
-  EXPECT_EQ(file("All_run.txt"),
-            "X Values >\t     0.000    \t     1.000    \t     2.000    \t      Xmax\t      Ymax\n"
-            "run0001   \t     1.000    \t     2.000    \t     6.000    \t     2.000    \t     6.000    \n"
-            "run0002   \t     1.000    \t     2.000    \t     1.000    \t     2.000    \n"
-            "run0003   \t     4.000    \t     2.000    \t     0.000    \t     10.00    \t     3.000    \t     10.00    \n"
-            "Average   \t     2.000    \t     2.000    \t     2.000    \t     2.000    \t     6.000    \t\n"
-            "Std Dev   \t     1.732    \t     0.000    \t     3.464    \t     1.000    \t     4.000    \t\n"
-            "CV %      \t     86.60    \t     0.000    \t     173.2    \t     50.00    \t     66.67    \t\n");
+  EXPECT_EQ(
+      file("All_run.txt"),
+      "X Values >\t     0.000    \t     1.000    \t     2.000    \t      Xmax\t      Ymax\n"
+      "run0001   \t     1.000    \t     2.000    \t     6.000    \t     2.000    \t     6.000    \n"
+      "run0002   \t     1.000    \t     2.000    \t     1.000    \t     2.000    \n"
+      "run0003   \t     4.000    \t     2.000    \t     0.000    \t     10.00    \t     3.000    \t     10.00    \n"
+      "Average   \t     2.000    \t     2.000    \t     2.000    \t     2.000    \t     6.000    \t\n"
+      "Std Dev   \t     1.732    \t     0.000    \t     3.464    \t     1.000    \t     4.000    \t\n"
+      "CV %      \t     86.60    \t     0.000    \t     173.2    \t     50.00    \t     66.67    \t\n");
 }
 
 // Lines and fields are taken whole: a 15-character field keeps its exponent
@@ -552,8 +557,9 @@ TEST_F(Colmerge, XValuesThatDifferFromTheFirstFilesAreWarnedOfOnce) {
     const RunResult r = merge({first_file, c.second_file});
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, kColmergeBanner + prefix_lines("run") + input_line(1, "run0001.DAT") + input_line(2, "run0002.DAT") +
-                         c.warnings + hand_off_lines("All_run.txt", "ls -l All_run.csv All_run.txt\n"))
+    EXPECT_EQ(r.out, kColmergeBanner + prefix_lines("run") + input_line(1, "run0001.DAT") +
+                         input_line(2, "run0002.DAT") + c.warnings +
+                         hand_off_lines("All_run.txt", "ls -l All_run.csv All_run.txt\n"))
         << c.second_file;
   }
 }

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "colplot_support.hpp"
 #include "colplot_made_table.hpp"
+#include "colplot_support.hpp"
 #include "process.hpp"
 #include "svg_texts.hpp"
 

@@ -24,18 +24,18 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::read_file;
-using testsupport::run_process;
-using testsupport::RunOptions;
-using testsupport::TempDir;
-using testsupport::write_file;
 using testsupport::colplot;
 using testsupport::expect_well_formed_and_rendered;
 using testsupport::flat_table;
 using testsupport::has_text;
 using testsupport::made_table;
+using testsupport::read_file;
+using testsupport::run_process;
+using testsupport::RunOptions;
 using testsupport::RunResult;
+using testsupport::TempDir;
 using testsupport::TwoConditions;
+using testsupport::write_file;
 
 const fs::path& kFixtures = testsupport::kColplotFixtures;
 
@@ -342,9 +342,9 @@ TEST(ColplotChart, SeveralTablesShareAChartInThePalette) {
   expect_well_formed_and_rendered(two.dir / "c.svg");
   // Each table's band, runs and average in its hue, in that order.
   std::size_t last = 0;
-  for (const std::string element : {"<path id=\"band-1\"", "<path id=\"band-2\"", "<path id=\"band-3\"",
-                                    "<g id=\"series-1\"", "<g id=\"series-2\"", "<g id=\"series-3\"",
-                                    "<path id=\"average-1\"", "<path id=\"average-2\"", "<path id=\"average-3\""}) {
+  for (const std::string element :
+       {"<path id=\"band-1\"", "<path id=\"band-2\"", "<path id=\"band-3\"", "<g id=\"series-1\"", "<g id=\"series-2\"",
+        "<g id=\"series-3\"", "<path id=\"average-1\"", "<path id=\"average-2\"", "<path id=\"average-3\""}) {
     const auto at = svg.find(element);
     ASSERT_NE(at, std::string::npos) << element;
     EXPECT_GT(at, last) << element;

@@ -17,21 +17,23 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::read_file;
-using testsupport::run_process;
-using testsupport::RunOptions;
-using testsupport::TempDir;
-using testsupport::write_file;
 using testsupport::colplot;
 using testsupport::excerpts;
 using testsupport::files_in;
 using testsupport::flat_table;
 using testsupport::kFits;
+using testsupport::read_file;
+using testsupport::run_process;
+using testsupport::RunOptions;
 using testsupport::RunResult;
+using testsupport::TempDir;
+using testsupport::write_file;
 
 const std::string kX = "X Values >\t     0.000    \t     1.000    \t     2.000    \t      Xmax\t      Ymax\n";
-const std::string kSeries1 = "t0001     \t     1.000    \t     2.000    \t     3.000    \t     2.000    \t     3.000    \n";
-const std::string kSeries2 = "t0002     \t     3.000    \t     2.000    \t     1.000    \t     0.000    \t     3.000    \n";
+const std::string kSeries1 =
+    "t0001     \t     1.000    \t     2.000    \t     3.000    \t     2.000    \t     3.000    \n";
+const std::string kSeries2 =
+    "t0002     \t     3.000    \t     2.000    \t     1.000    \t     0.000    \t     3.000    \n";
 const std::string kCells = "\t     2.000    \t     2.000    \t     2.000    \t     1.000    \t     3.000    \t\n";
 const std::string kAverage = "Average   " + kCells;
 const std::string kStdDev = "Std Dev   " + kCells;
@@ -223,22 +225,30 @@ TEST(ColplotErrors, InputsAndOptionsThatDoNotGoTogetherAreRefused) {
   };
   const std::string help = "\nTry 'colplot --help' for more information.\n";
   const Case cases[] = {
-      {"an unknown extension", {"All_ctrl.txt", "-o", "chart.jpg"},
+      {"an unknown extension",
+       {"All_ctrl.txt", "-o", "chart.jpg"},
        "colplot: 'chart.jpg': a chart's name ends in .svg, .pdf or .png, or has no extension" + help},
-      {"an extension in capitals that is none of the three", {"All_ctrl.txt", "-o", "c.d/chart.SVGZ"},
+      {"an extension in capitals that is none of the three",
+       {"All_ctrl.txt", "-o", "c.d/chart.SVGZ"},
        "colplot: 'c.d/chart.SVGZ': a chart's name ends in .svg, .pdf or .png, or has no extension" + help},
-      {"--within with a table", {"All_ctrl.txt", "--within", "5"},
+      {"--within with a table",
+       {"All_ctrl.txt", "--within", "5"},
        "colplot: --within fits only wsspick's excerpt file; 'All_ctrl.txt' is a table" + help},
-      {"--no-runs with the excerpt file", {"wsspickP.OUT", "--no-runs"},
+      {"--no-runs with the excerpt file",
+       {"wsspickP.OUT", "--no-runs"},
        "colplot: --no-runs fits only tables; 'wsspickP.OUT' is wsspick's excerpt file" + help},
-      {"a table and the excerpt file", {"All_ctrl.txt", "wsspickP.OUT", "-o", "c.svg"},
+      {"a table and the excerpt file",
+       {"All_ctrl.txt", "wsspickP.OUT", "-o", "c.svg"},
        "colplot: wsspickP.OUT: wsspick's excerpt file is charted alone, not with 'All_ctrl.txt'\n"},
-      {"an excerpt file without a header", {"empty.OUT"},
+      {"an excerpt file without a header",
+       {"empty.OUT"},
        "colplot: empty.OUT: neither a table written by colmerge (its first line begins with 'X Values >') nor "
        "wsspick's excerpt file (no line holds a fit's header, 'Model and Parameter Definition (NNN) WSS = <value>')\n"},
-      {"a header with an unreadable WSS", {"bad.OUT"},
+      {"a header with an unreadable WSS",
+       {"bad.OUT"},
        "colplot: bad.OUT: line 4: the WSS field '  0.3x8770    ' is not a number\n"},
-      {"a header with asterisks", {"stars.OUT"},
+      {"a header with asterisks",
+       {"stars.OUT"},
        "colplot: stars.OUT: line 1: the WSS field '**************' is not a number\n"},
   };
   for (const Case& c : cases) {

@@ -48,7 +48,8 @@ TEST(ColplotFitsChart, FitsChartGoesBesideTheFileAndCountsTheBand) {
 // fits the number in brackets is "***" and is not read.
 TEST(ColplotFitsChart, ValuesOffTheScaleAreDrawnAndCounted) {
   TempDir dir;
-  std::string text = excerpts({"  1.000000    ", "           NaN", "      Infinity", "     -Infinity", "  1000.00    "});
+  std::string text =
+      excerpts({"  1.000000    ", "           NaN", "      Infinity", "     -Infinity", "  1000.00    "});
   text += " Model and Parameter Definition (***) WSS =  0.500000    \n";
   write_file(dir / "fits.OUT", text);
   const RunResult result = colplot(dir.path(), {"fits.OUT", "-o", "f.svg"});

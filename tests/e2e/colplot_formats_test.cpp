@@ -80,8 +80,8 @@ TEST(ColplotFormats, PngHoldsEachConditionsHueOnItsAverage) {
   NEED_PDF_AND_PNG();
 #if COLPLOT_PDF_PNG
   TwoConditions two;
-  for (const auto& [scale, args] : {std::pair<int, std::vector<std::string>>{2, {}}, {1, {"--scale", "1"}},
-                                    {3, {"--scale=3"}}}) {
+  for (const auto& [scale, args] :
+       {std::pair<int, std::vector<std::string>>{2, {}}, {1, {"--scale", "1"}}, {3, {"--scale=3"}}}) {
     const std::string name = "compare" + std::to_string(scale) + ".png";
     const RunResult result = two.chart(name, args);
     ASSERT_EQ(result.exit_code, 0) << result.err;

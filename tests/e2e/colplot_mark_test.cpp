@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "chart_readers.hpp"
-#include "colplot_support.hpp"
 #include "colplot_made_table.hpp"
+#include "colplot_support.hpp"
 #include "process.hpp"
 #include "required_tool.hpp"
 #include "svg_texts.hpp"
@@ -101,8 +101,8 @@ TEST(ColplotMark, TheMarkedRunIsBoldInItsOwnColourAndLabelled) {
   // With several tables: the stem names the table; the mark is black
   // against the tables' hues, its label after the table's name.
   write_file(dir / "All_ctrl.txt", four_runs("ctrl"));
-  const RunResult two = colplot(dir.path(), {"All_peak.txt", "All_ctrl.txt", "--mark", "ctrl:ctrl0003", "--mark",
-                                             "peak0001", "-o", "two.svg"});
+  const RunResult two = colplot(
+      dir.path(), {"All_peak.txt", "All_ctrl.txt", "--mark", "ctrl:ctrl0003", "--mark", "peak0001", "-o", "two.svg"});
   ASSERT_EQ(two.exit_code, 0) << two.err;
   const std::string svg2 = read_file(dir / "two.svg");
   EXPECT_NE(element(svg2, "<path id=\"mark-1\"").find("stroke=\"#000000\""), std::string::npos);
@@ -156,8 +156,9 @@ TEST(ColplotMark, RefusalsLeaveNoChart) {
   write_file(dir / "wsspickP.OUT",
              " Model and Parameter Definition (001) WSS =  1.000000    \n ------------------------------       \n");
   const std::string help = "Try 'colplot --help' for more information.\n";
-  const std::vector<std::string> seven = {"All_peak.txt", "--mark", "a", "--mark", "b", "--mark", "c", "--mark", "d",
-                                          "--mark", "e", "--mark", "f", "--mark", "g"};
+  const std::vector<std::string> seven = {
+      "All_peak.txt", "--mark", "a",      "--mark", "b",      "--mark", "c", "--mark", "d",
+      "--mark",       "e",      "--mark", "f",      "--mark", "g"};
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"All_peak.txt", "--mark", "peak0009"}, "colplot: --mark: no table has a run labelled 'peak0009'\n"},
       {{"All_peak.txt", "--mark", "peak0001", "--mark", "twin:peak0001"},

@@ -90,9 +90,10 @@ TEST(FailureListing, FailedColmergeRunListsItsOwnFunctions) {
   ASSERT_EQ(r.exit_code, 2) << r.err;
   EXPECT_NE(r.err.find("Runtime error: Bad value during floating point read" + kFatalHeading), std::string::npos)
       << r.err;
-  const std::string real_field = "textio::read_real_field(std::string_view, textio::DataSource const&, int, textio::Site)";
-  expect_readable_listing(r, "colmerge",
-                          {{"colmerge::", real_field}, {"colmerge::readdata(int)+0x", kRunProgram, real_field + "+0x"}});
+  const std::string real_field =
+      "textio::read_real_field(std::string_view, textio::DataSource const&, int, textio::Site)";
+  expect_readable_listing(
+      r, "colmerge", {{"colmerge::", real_field}, {"colmerge::readdata(int)+0x", kRunProgram, real_field + "+0x"}});
 }
 
 TEST(FailureListing, EndOfFileInTheDriverListsItsOwnFunctions) {
@@ -110,8 +111,8 @@ TEST(FailureListing, ExhaustedMemoryListsWithoutAllocating) {
   TempDir dir;
   const RunResult r = testsupport::run_script(dir.path(), {"exhaust"});
   ASSERT_EQ(r.exit_code, 1) << r.err;
-  EXPECT_TRUE(r.err.starts_with("Operating system error: Cannot allocate memory\nMemory allocation failed" +
-                                kFatalHeading))
+  EXPECT_TRUE(
+      r.err.starts_with("Operating system error: Cannot allocate memory\nMemory allocation failed" + kFatalHeading))
       << r.err;
   expect_readable_listing(r, "textio_script", {{"exhaust_memory"}, {kRunProgram}});
 }

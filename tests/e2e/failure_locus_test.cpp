@@ -27,10 +27,10 @@ struct FailureRow {
   std::string input;
   std::vector<std::pair<std::string, std::string>> files;  // written first
   std::vector<std::string> folders;                        // made first
-  std::string source;      // the failing statement's file, from the project's top
-  std::string statement;   // a piece of its text that no other line of the file holds
-  std::string locus_rest;  // the locus line after "At <name>.cpp:<line>"
-  std::string message;     // after the label
+  std::string source;                                      // the failing statement's file, from the project's top
+  std::string statement;                                   // a piece of its text that no other line of the file holds
+  std::string locus_rest;                                  // the locus line after "At <name>.cpp:<line>"
+  std::string message;                                     // after the label
   int status;
 };
 

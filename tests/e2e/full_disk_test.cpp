@@ -97,7 +97,8 @@ TEST(FullDisk, FileSizeLimitIsReportedAndEndsTheProcessByItsSignal) {
     const auto r = testsupport::run_measured(c.program, options);
 
     EXPECT_EQ(r.term_signal, SIGXFSZ) << "status " << r.exit_code << "\n" << r.err;
-    const std::string head = "\nProgram received signal SIGXFSZ: File size limit exceeded.\n\nBacktrace for this error:\n";
+    const std::string head =
+        "\nProgram received signal SIGXFSZ: File size limit exceeded.\n\nBacktrace for this error:\n";
     EXPECT_TRUE(r.err.starts_with(head)) << r.err;
     EXPECT_LE(fs::file_size(scene.work() / c.file), static_cast<std::uintmax_t>(kLimit));
     EXPECT_FALSE(scene.exists("All_run.csv"));

@@ -95,8 +95,12 @@ TEST(Install, BbeditStandInOnlyOnRequest) {
     SCOPED_TRACE(on ? "INSTALL_BBEDIT_STANDIN=ON" : "default");
     TempDir build;
     TempDir prefix;
-    std::vector<std::string> configure = {"-S", kSource.string(), "-B", build.path().string(),
-                                          "-G", cache_value(kBuild, "CMAKE_GENERATOR"),
+    std::vector<std::string> configure = {"-S",
+                                          kSource.string(),
+                                          "-B",
+                                          build.path().string(),
+                                          "-G",
+                                          cache_value(kBuild, "CMAKE_GENERATOR"),
                                           "-DCMAKE_CXX_COMPILER=" + cache_value(kBuild, "CMAKE_CXX_COMPILER"),
                                           "-DTEXTIO_BUILD_TESTS=OFF"};
     if (on) configure.push_back("-DINSTALL_BBEDIT_STANDIN=ON");

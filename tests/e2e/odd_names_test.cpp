@@ -18,15 +18,13 @@ namespace {
 using namespace testsupport;
 using namespace std::string_literals;
 
-
 std::set<std::string> names(const Scene& scene) {
   std::set<std::string> all;
   for (const auto& [name, content] : scene.snapshot()) all.insert(name);
   return all;
 }
 
-testsupport::RunResult run(const Scene& scene, const char* program, std::vector<std::string> args,
-                           std::string input) {
+testsupport::RunResult run(const Scene& scene, const char* program, std::vector<std::string> args, std::string input) {
   return testsupport::run_process(program, scene.options<testsupport::RunOptions>(std::move(args), std::move(input)));
 }
 
@@ -63,8 +61,8 @@ TEST(OddNames, ColmergeStemsWithoutNul) {
                              "\nOutput file is " + field32(table) + "\n";
     EXPECT_EQ(r.out.substr(0, head.size()), head);
     EXPECT_TRUE(r.out.ends_with("\n" + editor_prompt(table))) << r.out;
-    EXPECT_EQ(names(scene), (std::set<std::string>{first, c.stem + "0002.DAT", table, "All_" + c.stem + ".csv",
-                                                   "bbedit.args"}));
+    EXPECT_EQ(names(scene),
+              (std::set<std::string>{first, c.stem + "0002.DAT", table, "All_" + c.stem + ".csv", "bbedit.args"}));
     EXPECT_EQ(scene.read("All_" + c.stem + ".csv"), scene.read(table));
     EXPECT_NE(scene.read(table).find("Average"), std::string::npos);
     EXPECT_EQ(scene.read("bbedit.args"), table + "\n");
@@ -86,9 +84,8 @@ TEST(OddNames, ColmergeTypedNameWithNul) {
 
   EXPECT_EQ(r.exit_code, 0);
   const std::string head = kColmergeBanner + kColmergeNamePrompt + "\nThe prefix is " + field32(stem) + "\n\n\n" +
-                           kCountPrompt + input_line(1, stem + "0001.DAT") + "\n" +
-                           input_line(2, stem + "0002.DAT") + "\n" + "\nOutput file is " + field32("All_" + stem + ".txt") +
-                           "\n";
+                           kCountPrompt + input_line(1, stem + "0001.DAT") + "\n" + input_line(2, stem + "0002.DAT") +
+                           "\n" + "\nOutput file is " + field32("All_" + stem + ".txt") + "\n";
   EXPECT_EQ(r.out.substr(0, head.size()), head);
   EXPECT_TRUE(r.out.ends_with("\n" + editor_prompt("All_" + stem + ".txt"))) << r.out;
   EXPECT_EQ(names(scene), (std::set<std::string>{"ab", "All_ab", "bbedit.args"}));

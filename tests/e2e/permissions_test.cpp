@@ -174,8 +174,8 @@ TEST_F(Permissions, UnwritableAndUnreadableFilesEndTheRunWithStatus2) {
     scene.put_report();
     c.prepare(scene);
 
-    const auto r = run_unprivileged(scene.copy_program(c.program),
-                                    scene.options<testsupport::RunOptions>(c.args, "0\n"));
+    const auto r =
+        run_unprivileged(scene.copy_program(c.program), scene.options<testsupport::RunOptions>(c.args, "0\n"));
 
     expect_fatal(r, c.message, c.locus_end);
     EXPECT_TRUE(r.out.ends_with(c.out_end)) << r.out;

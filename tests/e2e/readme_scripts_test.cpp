@@ -126,8 +126,8 @@ RunResult run_shell(const std::string& command, const fs::path& folder, const st
 // colmerge and wsspick given the same replies directly, not through a shell.
 fs::path direct_runs(const TempDir& scratch) {
   const fs::path folder = examples_copy(scratch, "direct");
-  const std::vector<std::pair<std::string, std::vector<std::string>>> runs = {
-      {PROGRAM_colmerge, {"peak0001.DAT", "4"}}, {PROGRAM_wsspick, {"binding", "5"}}};
+  const std::vector<std::pair<std::string, std::vector<std::string>>> runs = {{PROGRAM_colmerge, {"peak0001.DAT", "4"}},
+                                                                              {PROGRAM_wsspick, {"binding", "5"}}};
   for (const auto& [program, args] : runs) {
     RunOptions options;
     options.args = args;
@@ -152,7 +152,8 @@ TEST(ReadmeScripts, EachCommandEndsWithItsStatusAndWritesItsFiles) {
   int n = 0;
   for (const std::string& command : readme_commands()) {
     SCOPED_TRACE(command);
-    const auto known = std::find_if(cases().begin(), cases().end(), [&](const Case& c) { return c.command == command; });
+    const auto known =
+        std::find_if(cases().begin(), cases().end(), [&](const Case& c) { return c.command == command; });
     ASSERT_NE(known, cases().end()) << "a command of the README that this test does not know";
     const Case& c = *known;
     const fs::path folder = examples_copy(scratch, "run" + std::to_string(++n));

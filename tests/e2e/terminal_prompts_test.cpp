@@ -48,8 +48,9 @@ TEST(TerminalPrompts, WholeColmergeRunShowsItsLines) {
   Scene scene;
   scene.put_worked_series();
 
-  const auto r = converse(PROGRAM_colmerge, scene.options<PtyOptions>({}),
-                          {{kColmergeNamePrompt, "run0001.DAT"}, {kCountPrompt, kLongCount}, {editor_prompt("All_run.txt"), "1"}});
+  const auto r =
+      converse(PROGRAM_colmerge, scene.options<PtyOptions>({}),
+               {{kColmergeNamePrompt, "run0001.DAT"}, {kCountPrompt, kLongCount}, {editor_prompt("All_run.txt"), "1"}});
 
   EXPECT_FALSE(r.timed_out);
   EXPECT_EQ(r.exit_code, 0);

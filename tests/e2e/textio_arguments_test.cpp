@@ -13,8 +13,8 @@ namespace {
 using Arguments = testsupport::ScriptTest;
 
 TEST_F(Arguments, TakenByPositionCutOrPaddedToTheField) {
-  const std::vector<std::string> args = {"abcdefghij", "--",  "arg", "1", "4", "arg", "1", "12", "arg",
-                                         "99",         "4",   "arg", "-1", "4", "arg", "0", "3", "count"};
+  const std::vector<std::string> args = {"abcdefghij", "--", "arg", "1",  "4", "arg", "1", "12", "arg",
+                                         "99",         "4",  "arg", "-1", "4", "arg", "0", "3",  "count"};
   const auto r = run(args);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   const std::string program = DRIVER_textio_script;

@@ -111,8 +111,8 @@ TEST_F(RunEnd, WriteFailureIsReportedOnce) {
   const std::string big_unit = " (unit 10, file 'big.txt')";
   const std::string too_large = "Cannot write to file 'big.txt': File too large";
   // The file size limit makes the write-out of a buffered file fail.
-  const std::vector<std::string> big = {"fsize", "100", "open", "10", "big.txt", "unknown",
-                                        "write", "10", "(a)", "rep:150:x"};
+  const std::vector<std::string> big = {"fsize",   "100",   "open", "10",  "big.txt",
+                                        "unknown", "write", "10",   "(a)", "rep:150:x"};
   auto with = [&big](std::vector<std::string> more) {
     std::vector<std::string> ops = big;
     ops.insert(ops.end(), more.begin(), more.end());
@@ -172,7 +172,12 @@ TEST_F(RunEnd, BrokenPipe) {
     options.cwd = dir.path();
     options.args = {"-c",
                     std::string(c.trap) + " { \"$0\" \"$@\"; echo \"status $?\" >&2; } | { exec <&-; : > closed; }",
-                    DRIVER_textio_script, "shell", "while [ ! -e closed ]; do sleep 0.01; done", "write", "6", "(a)",
+                    DRIVER_textio_script,
+                    "shell",
+                    "while [ ! -e closed ]; do sleep 0.01; done",
+                    "write",
+                    "6",
+                    "(a)",
                     "t:lost"};
     const auto r = testsupport::run_process("/bin/sh", options);
     EXPECT_TRUE(r.err.ends_with(c.status + "\n")) << c.trap << "\n" << r.err;

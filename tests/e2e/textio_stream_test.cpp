@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -199,8 +199,8 @@ TEST(Stream, ShellCommandSeesEveryRecordOfEveryFile) {
 TEST(Stream, PipeGetsEveryPromptAtOnce) {
   TempDir dir;
   InteractiveProcess process(DRIVER_textio_script,
-                             {"write", "6", "('Enter: ',$)", "read", "5", "(i5)", "i", "write", "6",
-                              "(/,'Again: ',$)", "read", "5", "(i5)", "i"},
+                             {"write", "6", "('Enter: ',$)", "read", "5", "(i5)", "i", "write", "6", "(/,'Again: ',$)",
+                              "read", "5", "(i5)", "i"},
                              dir.path());
   ASSERT_TRUE(process.wait_for_out("Enter: "));
   process.send("42\n");

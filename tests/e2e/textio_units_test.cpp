@@ -84,20 +84,19 @@ TEST_F(Units, ConsoleOutputIsNeverCut) {
 }
 
 TEST_F(Units, TwoUnitsOnOneFileKeepTheirOwnPositions) {
-  const auto r = run({"open", "10", "f.txt", "unknown", "open", "11", "f.txt", "unknown",
-                      "write", "10", "(a)", "t:aaaa", "write", "11", "(a)", "t:bb",
-                      "close", "10", "close", "11",
-                      "open", "12", "f.txt", "old", "open", "13", "f.txt", "old",
-                      "whole", "12", "whole", "12", "whole", "13", "whole", "12"});
+  const auto r =
+      run({"open",  "10", "f.txt", "unknown", "open",  "11", "f.txt", "unknown", "write", "10", "(a)",   "t:aaaa",
+           "write", "11", "(a)",   "t:bb",    "close", "10", "close", "11",      "open",  "12", "f.txt", "old",
+           "open",  "13", "f.txt", "old",     "whole", "12", "whole", "12",      "whole", "13", "whole", "12"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(read_file(dir / "f.txt"), "bb\na\n");
   EXPECT_EQ(r.out, "w [bb]\nw [a]\nw [bb]\neof\n");
 }
 
 TEST_F(Units, ReopeningTheConnectedFileChangesNothing) {
-  const auto r = run({"open", "10", "f.txt", "unknown", "write", "10", "(a,$)", "t:one ",
-                      "open", "10", "./f.txt", "old", "write", "10", "(a)", "t:two",
-                      "open", "10", "g.txt", "unknown", "write", "10", "(a)", "t:three"});
+  const auto r =
+      run({"open",  "10", "f.txt", "unknown", "write", "10", "(a,$)", "t:one ",  "open",  "10", "./f.txt", "old",
+           "write", "10", "(a)",   "t:two",   "open",  "10", "g.txt", "unknown", "write", "10", "(a)",     "t:three"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(read_file(dir / "f.txt"), "one two\n");
   EXPECT_EQ(read_file(dir / "g.txt"), "three\n");
@@ -107,8 +106,8 @@ TEST_F(Units, UnitZeroReconnectedToAFile) {
   // Fatal errors still reach standard error, whether unit 0 is on the file
   // or was closed.
   for (bool closed : {false, true}) {
-    std::vector<std::string> ops = {"write", "0", "(a)", "t:to stderr", "open", "0", "log.txt", "unknown",
-                                    "write", "0", "(a)", "t:to the file"};
+    std::vector<std::string> ops = {"write",   "0",       "(a)",   "t:to stderr", "open", "0",
+                                    "log.txt", "unknown", "write", "0",           "(a)",  "t:to the file"};
     if (closed) ops.insert(ops.end(), {"close", "0"});
     ops.insert(ops.end(), {"open", "10", "missing.dat", "old"});
     const auto r = run(ops);
@@ -154,8 +153,8 @@ TEST_F(Units, NewFileModeAndDescriptorNotInherited) {
   SKIP_UNLESS_LINUX("/proc");
   // Created with 0666 before the umask; a shell command does not inherit
   // the unit's descriptor.
-  const auto r = testsupport::run_script_in_shell(dir.path(), "umask 027;", "",
-                                                  {"open", "10", "new.txt", "unknown", "shell", "ls -l /proc/$$/fd > fds.txt"});
+  const auto r = testsupport::run_script_in_shell(
+      dir.path(), "umask 027;", "", {"open", "10", "new.txt", "unknown", "shell", "ls -l /proc/$$/fd > fds.txt"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   struct stat st {};
   ASSERT_EQ(stat((dir / "new.txt").c_str(), &st), 0);

@@ -30,8 +30,8 @@ struct Program {
   std::vector<std::string> status_lines;
 };
 
-const std::vector<std::string> kStatusLines = {
-    "Exit status:\n", "\n  0  ", "\n  1  ", "\n  2  ", "standard error", "signal"};
+const std::vector<std::string> kStatusLines = {"Exit status:\n", "\n  0  ",        "\n  1  ",
+                                               "\n  2  ",        "standard error", "signal"};
 
 std::vector<Program> programs() {
   return {
@@ -39,18 +39,17 @@ std::vector<Program> programs() {
        PROGRAM_colmerge,
        "colmerge 1.0.1\n",
        "\ncolmerge v1.0.1",
-       {"Usage: colmerge [FIRST-FILE [COUNT]]\n", "STEM0001.DAT", "All_STEM.txt", "All_STEM.csv", "2 to 9999",
-        "250", "Enter the first DAT file name", "Enter the number of DAT files",
-        "Enter 1 to open All_STEM.txt in BBEdit", "bbedit All_STEM.txt"},
+       {"Usage: colmerge [FIRST-FILE [COUNT]]\n", "STEM0001.DAT", "All_STEM.txt", "All_STEM.csv", "2 to 9999", "250",
+        "Enter the first DAT file name", "Enter the number of DAT files", "Enter 1 to open All_STEM.txt in BBEdit",
+        "bbedit All_STEM.txt"},
        kStatusLines},
       {"wsspick",
        PROGRAM_wsspick,
        "wsspick 1.03\n",
        "\nWSSPICK v1.03",
        {"Usage: wsspick [REPORT [PERCENT]]\n", "STEM.OUT", "BEST.OUT", "wsspickP.OUT", "temp.OUT",
-        "\"FINAL OUTPUT FROM Fitrun\"", "\"MAE  =\"", "\"Model and Parameter Definition\"", "\"Final WSS\"",
-        "14 to 27", "Enter the OUT file name", "Enter percent from Best WWW", "Press return to finish",
-        "bbedit BEST.OUT"},
+        "\"FINAL OUTPUT FROM Fitrun\"", "\"MAE  =\"", "\"Model and Parameter Definition\"", "\"Final WSS\"", "14 to 27",
+        "Enter the OUT file name", "Enter percent from Best WWW", "Press return to finish", "bbedit BEST.OUT"},
        kStatusLines},
       {"colplot",
        PROGRAM_colplot,

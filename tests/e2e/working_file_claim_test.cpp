@@ -65,7 +65,7 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 struct Command {
   std::string program;
   std::vector<std::string> args;
-  std::string input;  // every reply, given at the start (none: held at its first prompt)
+  std::string input;     // every reply, given at the start (none: held at its first prompt)
   Environment env = {};  // set after the place's own
 };
 
@@ -123,9 +123,10 @@ class Place {
     fs::permissions(temp(), fs::perms::all | fs::perms::sticky_bit);
     testsupport::write_script(tools() / "bbedit",
                               "#!/bin/sh\n" + kKeep + "echo \"[bbedit $*]\"\nkeep \"$1\"\nkeep wsspickP.OUT\n");
-    testsupport::write_script(tools() / "ls", "#!/bin/sh\n" + kKeep +
-                                                  "echo \"ls $*\"\n"
-                                                  "for f in \"$@\"; do case \"$f\" in -*) ;; *) keep \"$f\";; esac; done\n");
+    testsupport::write_script(tools() / "ls",
+                              "#!/bin/sh\n" + kKeep +
+                                  "echo \"ls $*\"\n"
+                                  "for f in \"$@\"; do case \"$f\" in -*) ;; *) keep \"$f\";; esac; done\n");
     for (int i = 1; i <= 8; ++i) put("r" + std::to_string(i) + ".OUT", report(i).text());
     for (const std::string stem : {"run", "alt"}) {
       for (const auto& [name, text] : series(stem)) put(name, text);
@@ -248,12 +249,12 @@ bool file_comes_to_hold(const fs::path& file, const std::string& text) {
 
 // setpriv's path when the tests run as root (another user is then at hand),
 // else "" with the test skipped, or failed under CI.
-#define NEED_ANOTHER_USER(var)                                                       \
-  SKIP_UNLESS_LINUX("setpriv, to run as another user");                              \
-  if (geteuid() != 0) {                                                              \
-    if (testsupport::in_ci()) FAIL() << "root is needed to run as another user";     \
-    GTEST_SKIP() << "root is needed to run as another user";                         \
-  }                                                                                  \
+#define NEED_ANOTHER_USER(var)                                                   \
+  SKIP_UNLESS_LINUX("setpriv, to run as another user");                          \
+  if (geteuid() != 0) {                                                          \
+    if (testsupport::in_ci()) FAIL() << "root is needed to run as another user"; \
+    GTEST_SKIP() << "root is needed to run as another user";                     \
+  }                                                                              \
   NEED_TOOL(var, "setpriv")
 
 // The lock file of a name claimed in the folder: the folder's device and
@@ -283,8 +284,8 @@ class Sweeper {
                                      lock_file(place.root(), "gone.OUT")};
     for (const std::string& name : claimed) args.push_back(lock_file(place.work(), name));
     fs::create_directory(folder_);
-    process_ = std::make_unique<InteractiveProcess>(DRIVER_claim_sweeper, args, folder_, fs::path{},
-                                                    place.environment());
+    process_ =
+        std::make_unique<InteractiveProcess>(DRIVER_claim_sweeper, args, folder_, fs::path{}, place.environment());
   }
   // Stops it; it sweeps once more as it ends, and has made rounds before.
   void stop() {
@@ -303,7 +304,7 @@ class Sweeper {
 // line its console shows where it waits, and the prompt it is held at.
 struct Crowd {
   const char* name;
-  std::vector<Command> runs;  // the first is held at its last prompt while the others start
+  std::vector<Command> runs;       // the first is held at its last prompt while the others start
   std::vector<std::string> files;  // each run's own, kept by the stand-ins as it ends
   std::vector<std::string> claimed;
   std::string waiting;
@@ -377,10 +378,20 @@ std::vector<Crowd> crowds() {
     counts.push_back(colmerge("run", i + 1));
   }
   return {
-      {"wsspick on eight reports", reports, {"BEST.OUT", "wsspickP.OUT"}, {"BEST.OUT", "temp.OUT", "wsspickP.OUT"},
-       kWsspickWaiting, testsupport::kColumnHeader, kWsspickHeld},
-      {"colmerge on eight counts of one stem", counts, {"All_run.txt", "All_run.csv"}, {"All_run.txt", "All_run.csv"},
-       colmerge_waiting("run"), testsupport::kColmergeBanner, colmerge_held("run")},
+      {"wsspick on eight reports",
+       reports,
+       {"BEST.OUT", "wsspickP.OUT"},
+       {"BEST.OUT", "temp.OUT", "wsspickP.OUT"},
+       kWsspickWaiting,
+       testsupport::kColumnHeader,
+       kWsspickHeld},
+      {"colmerge on eight counts of one stem",
+       counts,
+       {"All_run.txt", "All_run.csv"},
+       {"All_run.txt", "All_run.csv"},
+       colmerge_waiting("run"),
+       testsupport::kColmergeBanner,
+       colmerge_held("run")},
   };
 }
 
@@ -506,7 +517,7 @@ TEST(WorkingFileClaim, AHundredRunsInAHundredFoldersLeaveNoLockFile) {
 }
 
 constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
 
 // Makes the folder with the mode, given to the user.
 fs::path made(const fs::path& folder, fs::perms mode, int uid) {
@@ -619,8 +630,8 @@ TEST(WorkingFileClaim, CtrlCWhileWaitingIsTheOrdinaryInterrupt) {
   // in it all the same while the run waits.
   const fs::path console = place.root() / "console.txt";
   auto second = place.start(wsspick(2), {}, console);
-  const std::string shown = alone.out.substr(0, alone.out.find(testsupport::kColumnHeader)) +
-                            testsupport::kColumnHeader + kWsspickWaiting;
+  const std::string shown =
+      alone.out.substr(0, alone.out.find(testsupport::kColumnHeader)) + testsupport::kColumnHeader + kWsspickWaiting;
   ASSERT_TRUE(file_comes_to_hold(console, shown)) << testsupport::read_file(console);
 
   second->send_signal(SIGINT);
@@ -633,7 +644,6 @@ TEST(WorkingFileClaim, CtrlCWhileWaitingIsTheOrdinaryInterrupt) {
   EXPECT_EQ(first->finish().exit_code, 0);
   EXPECT_EQ(Place::entries(place.lock_folder(static_cast<int>(geteuid()))), std::vector<std::string>{});
 }
-
 
 // A lock file nobody holds, made by hand.
 void make_lock_file(const fs::path& locks, const std::string& name) {
@@ -787,9 +797,8 @@ TEST(WorkingFileClaim, WhereNamesIgnoreCaseNamesThatDifferOnlyInCaseAreOneClaim)
       const RunResult r = held_run->finish();
       EXPECT_EQ(r.exit_code, 0) << r.err;
       EXPECT_EQ(r.out, one.out);
-      expect_as_alone(waiting->finish(), with_line_after(two.out, testsupport::kColmergeBanner,
-                                                         colmerge_waiting(c.second)),
-                      two, place);
+      expect_as_alone(waiting->finish(),
+                      with_line_after(two.out, testsupport::kColmergeBanner, colmerge_waiting(c.second)), two, place);
     } else {
       expect_as_alone(place.run(second), two.out, two, place);
       held_run->send("0\n");
@@ -824,8 +833,8 @@ TEST(WorkingFileClaim, WhereTheSystemKeepsATemporaryFolderForEachUserRunsMeetThe
     EXPECT_TRUE(waiting->wait_for_out(kWsspickWaiting));
     first->send("\n");
     EXPECT_EQ(first->finish().exit_code, 0);
-    expect_as_alone(waiting->finish(), with_line_after(alone.out, testsupport::kColumnHeader, kWsspickWaiting),
-                    alone, place);
+    expect_as_alone(waiting->finish(), with_line_after(alone.out, testsupport::kColumnHeader, kWsspickWaiting), alone,
+                    place);
     EXPECT_EQ(Place::entries(locks), std::vector<std::string>{});
     // No lock folder where $TMPDIR points.
     for (const fs::path& d : {place.temp(), elsewhere, place.work()}) {

@@ -62,9 +62,10 @@ TEST(WsspickScan, SeveralBlocksKeepTheBestBlockAndWriteEveryExcerpt) {
   // before fit 4 is cancelled by "MAE  =" two lines above it); fit 5 only
   // equals the best, in a block of its own. Within 80 % of 3.25: 3.25 twice
   // and 5.5.
-  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, w12_5, w12_5) + fit_line(2, true, w3_25, w3_25) +
-                            fit_line(3, true, w7, w3_25) + fit_line(4, true, w5_5, w3_25) +
-                            fit_line(5, false, w3_25, w3_25) + run_end("  80.0    ", 3));
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, w12_5, w12_5) +
+                            fit_line(2, true, w3_25, w3_25) + fit_line(3, true, w7, w3_25) +
+                            fit_line(4, true, w5_5, w3_25) + fit_line(5, false, w3_25, w3_25) +
+                            run_end("  80.0    ", 3));
   // The second block runs from its key (line 23) to the line before the
   // key of the fifth fit (line 77).
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(lines_of(lines, 23, 76)));
@@ -100,8 +101,7 @@ TEST(WsspickScan, CancelKeyCountsOnlyTwoLinesAbove) {
     // is marked, and that block runs to the end of the report.
     EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) +
                               fit_line(2, c.cancelled, kWss2, kWss1) + run_end(kPercent5, 1));
-    EXPECT_EQ(folder.read("BEST.OUT"),
-              block_file(report.range(1, c.cancelled ? report.size() : second_key - 1)));
+    EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.range(1, c.cancelled ? report.size() : second_key - 1)));
   }
 }
 
@@ -143,8 +143,8 @@ TEST(WsspickScan, FitBeforeTheFirstBlockStartKeepsTheseLinesAsBest) {
 
   const auto result = folder.run_on(report);
 
-  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) + fit_line(2, false, kWss2, kWss1) +
-                            run_end(kPercent5, 1));
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) +
+                            fit_line(2, false, kWss2, kWss1) + run_end(kPercent5, 1));
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.range(1, preamble_end)));
 }
 
@@ -207,8 +207,9 @@ TEST(WsspickScan, EqualWssIsNoNewBest) {
   const auto result = folder.run_on(report);
 
   // Within 5 % of 2: both fits of 2 (the limit is 2.1).
-  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss2, kWss2) + fit_line(2, false, kWss2, kWss2) +
-                            fit_line(3, false, "   2.50000    ", kWss2) + run_end(kPercent5, 2));
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss2, kWss2) +
+                            fit_line(2, false, kWss2, kWss2) + fit_line(3, false, "   2.50000    ", kWss2) +
+                            run_end(kPercent5, 2));
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.range(1, first_block_end)));
 }
 
@@ -221,8 +222,8 @@ TEST(WsspickScan, BestInTheLastBlockIsCopiedAtTheEnd) {
 
   const auto result = folder.run_on(report);
 
-  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss5, kWss5) + fit_line(2, true, kWss1, kWss1) +
-                            run_end(kPercent5, 1));
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss5, kWss5) +
+                            fit_line(2, true, kWss1, kWss1) + run_end(kPercent5, 1));
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.range(last_block, report.size())));
   EXPECT_FALSE(folder.exists("temp.OUT"));
 }
@@ -298,9 +299,8 @@ TEST(WsspickScan, ExcerptRunsWhileLinesHoldABracket) {
     const auto result = folder.run_on(report);
 
     EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(folder.read("wsspickP.OUT"),
-              excerpt_header(" Model and Parameter Definition", 1, kWss1) +
-                  excerpt_lines(report.range(11, 14 + c.copied)));
+    EXPECT_EQ(folder.read("wsspickP.OUT"), excerpt_header(" Model and Parameter Definition", 1, kWss1) +
+                                               excerpt_lines(report.range(11, 14 + c.copied)));
   }
 }
 
@@ -322,11 +322,11 @@ TEST(WsspickScan, LongLinesAndCarriageReturns) {
 
   EXPECT_EQ(result.exit_code, 0);
   // The second fit is in the block of the first, so it is marked.
-  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) + fit_line(2, true, kWss2, kWss1) +
-                            run_end(kPercent5, 1));
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) +
+                            fit_line(2, true, kWss2, kWss1) + run_end(kPercent5, 1));
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.lines));
-  EXPECT_EQ(folder.read("wsspickP.OUT"), fit_excerpt(1, kWss1) + pad(long_section, 80) + " (002) WSS =" + kWss2 +
-                                             "\n" + pad("  end", 38) + "\n");
+  EXPECT_EQ(folder.read("wsspickP.OUT"),
+            fit_excerpt(1, kWss1) + pad(long_section, 80) + " (002) WSS =" + kWss2 + "\n" + pad("  end", 38) + "\n");
 }
 
 // A key counts wherever it stands in the first 80 columns, up to a last
@@ -343,8 +343,8 @@ TEST(WsspickScan, KeysEndingInColumn80AreSeen) {
 
     const auto result = folder.run_on(report);
 
-    EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) + fit_line(2, !seen, kWss2, kWss1) +
-                              run_end(kPercent5, 1));
+    EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) +
+                              fit_line(2, !seen, kWss2, kWss1) + run_end(kPercent5, 1));
     EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.range(1, seen ? first_block_end : report.size())));
   }
   for (const std::size_t column : {51U, 52U}) {
@@ -373,8 +373,8 @@ TEST(WsspickScan, ReportWithoutBlockKeyIsOneBlock) {
 
   const auto result = folder.run_on(report);
 
-  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) + fit_line(2, true, kWss2, kWss1) +
-                            run_end(kPercent5, 1));
+  EXPECT_EQ(result.out, kWsspickBanner + kColumnHeader + fit_line(1, true, kWss1, kWss1) +
+                            fit_line(2, true, kWss2, kWss1) + run_end(kPercent5, 1));
   EXPECT_EQ(folder.read("BEST.OUT"), block_file(report.lines));
   EXPECT_FALSE(folder.exists("temp.OUT"));
 }

@@ -190,8 +190,8 @@ TEST(WsspickStart, WorkingFilesAreRefusedAsTheReport) {
     const auto result = folder.run({c.given, "7"}, "fit\n5\n\n");
 
     EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.out, kWsspickBanner + working_file_message(c.file) + kWsspickNamePrompt + kPercentAsked + kOneFitLines +
-                              run_end(kPercent5, 1));
+    EXPECT_EQ(result.out, kWsspickBanner + working_file_message(c.file) + kWsspickNamePrompt + kPercentAsked +
+                              kOneFitLines + run_end(kPercent5, 1));
   }
 }
 
@@ -206,7 +206,8 @@ TEST(WsspickStart, FolderNamedLikeAWorkingFileIsRefused) {
 
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_NE(result.err.find("Cannot open file 'temp.OUT'"), std::string::npos) << result.err;
-  EXPECT_EQ(result.out, kWsspickBanner + working_file_message("temp.OUT") + kWsspickNamePrompt + kPercentAsked + kColumnHeader);
+  EXPECT_EQ(result.out,
+            kWsspickBanner + working_file_message("temp.OUT") + kWsspickNamePrompt + kPercentAsked + kColumnHeader);
 }
 
 // A name that only resembles a working file is read as usual.

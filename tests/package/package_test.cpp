@@ -91,9 +91,8 @@ std::string gunzip_checked(const std::string& gzip, const fs::path& file) {
 
 // What a package holds, unpacked into a scratch folder: its files, owners,
 // manual pages, changelog and copyright.
-void check_content(const Package& package, const fs::path& root, const std::string& dpkg_deb,
-                   const std::string& gzip, const Files& expected,
-                   const std::vector<std::string>& pages) {
+void check_content(const Package& package, const fs::path& root, const std::string& dpkg_deb, const std::string& gzip,
+                   const Files& expected, const std::vector<std::string>& pages) {
   SCOPED_TRACE(package.name);
   EXPECT_EQ(files_below(root), expected);
 
@@ -116,8 +115,7 @@ void check_content(const Package& package, const fs::path& root, const std::stri
   }
   const fs::path doc = root / "usr/share/doc" / package.name;
   const std::string changelog = gunzip_checked(gzip, doc / "changelog.Debian.gz");
-  EXPECT_EQ(changelog.substr(0, changelog.find('\n')),
-            package.name + " (" + kVersion + ") unstable; urgency=medium");
+  EXPECT_EQ(changelog.substr(0, changelog.find('\n')), package.name + " (" + kVersion + ") unstable; urgency=medium");
   const std::string copyright = read_file(doc / "copyright");
   EXPECT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0U);
   EXPECT_NE(copyright.find("\nCopyright: 2026 The colmerge developers\nLicense: MIT\n"), std::string::npos);
@@ -177,9 +175,11 @@ TEST_F(InstalledPackage, HoldsItsFilesInstallsAndWritesWhatTheBuildTreeWrites) {
   EXPECT_EQ(control_field(dpkg_deb, kPrograms, "Section"), "science\n");
   EXPECT_EQ(control_field(dpkg_deb, kPrograms, "Version"), kVersion + "\n");
   const std::string depends = control_field(dpkg_deb, kPrograms, "Depends");
-  const std::vector<std::pair<std::string, std::string>> libraries = {
-      {"libdw.so.1", "libdw1 (>= "},       {"libstdc++.so.6", "libstdc++6 (>= "}, {"libc.so.6", "libc6 (>= "},
-      {"librsvg-2.so.2", "librsvg2-2 (>= "}, {"libcairo.so.2", "libcairo2 (>= "}};
+  const std::vector<std::pair<std::string, std::string>> libraries = {{"libdw.so.1", "libdw1 (>= "},
+                                                                      {"libstdc++.so.6", "libstdc++6 (>= "},
+                                                                      {"libc.so.6", "libc6 (>= "},
+                                                                      {"librsvg-2.so.2", "librsvg2-2 (>= "},
+                                                                      {"libcairo.so.2", "libcairo2 (>= "}};
   for (const char* program : {PROGRAM_colmerge, PROGRAM_colplot}) {
     const RunResult needed = run_tool(readelf, {"--dynamic", program});
     ASSERT_EQ(needed.exit_code, 0) << needed.err;

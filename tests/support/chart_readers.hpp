@@ -67,8 +67,8 @@ inline void expect_hue(const Picture& picture, int x, int y, Rgb hue, const std:
 }  // namespace testsupport
 
 // Skips, or fails in CI, where this colplot writes no PDF or PNG.
-#define NEED_PDF_AND_PNG()                                                     \
-  if (!COLPLOT_PDF_PNG) {                                                      \
-    if (testsupport::in_ci()) FAIL() << "colplot is built without librsvg";    \
-    GTEST_SKIP() << "colplot is built without librsvg";                        \
+#define NEED_PDF_AND_PNG()                                                  \
+  if (!COLPLOT_PDF_PNG) {                                                   \
+    if (testsupport::in_ci()) FAIL() << "colplot is built without librsvg"; \
+    GTEST_SKIP() << "colplot is built without librsvg";                     \
   }

@@ -30,5 +30,4 @@ inline const std::string kWorkedTable =
     "Std Dev   \t    0.7071    \t     0.000    \t     1.414    \t    0.7071    \t    0.7071    \t\n"
     "CV %      \t     70.71    \t     0.000    \t     70.71    \t     47.14    \t     28.28    \t\n";
 
-
 }  // namespace testsupport

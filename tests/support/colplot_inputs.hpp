@@ -54,8 +54,8 @@ inline std::string flat_table(const std::string& label, int low, int high) {
   }
   const int mean = (low + high) / 2;
   const int spread = (high - low) / 2;
-  for (const auto& [name, value] : {std::pair<std::string, int>{"Average   ", mean}, {"Std Dev   ", spread},
-                                    {"CV %      ", 1}}) {
+  for (const auto& [name, value] :
+       {std::pair<std::string, int>{"Average   ", mean}, {"Std Dev   ", spread}, {"CV %      ", 1}}) {
     text += name + "\t";
     for (int p = 0; p < 7; ++p) text += whole_field(value) + "\t";
     text += "\n";
@@ -72,8 +72,8 @@ struct TwoConditions {
     write_file(dir / "All_drug.txt", flat_table("drug", 4, 6));
   }
   RunResult chart(const std::string& name, std::vector<std::string> more = {}) {
-    std::vector<std::string> args = {"All_ctrl.txt", "All_drug.txt", "-o", name, "--title", "Binding at 37 C",
-                                     "--xlabel", "time (min)", "--ylabel", "bound (fmol)"};
+    std::vector<std::string> args = {"All_ctrl.txt",    "All_drug.txt", "-o",         name,       "--title",
+                                     "Binding at 37 C", "--xlabel",     "time (min)", "--ylabel", "bound (fmol)"};
     args.insert(args.end(), more.begin(), more.end());
     return colplot(dir.path(), args);
   }
@@ -92,7 +92,6 @@ inline std::string excerpts(const std::vector<std::string>& fields) {
   return text;
 }
 
-inline const std::vector<std::string> kFits = {"  0.842150    ", "  0.318770    ", "   12.4410    ",
-                                               "  0.325000    "};
+inline const std::vector<std::string> kFits = {"  0.842150    ", "  0.318770    ", "   12.4410    ", "  0.325000    "};
 
 }  // namespace testsupport

@@ -39,17 +39,16 @@ inline const std::vector<FitBandRow>& fit_band_rows() {
       {"a tie at a positive best, the limit on it", {2.0F, 1.0F, 1.0F, 3.0F}, 0.000001F, 1, 1.0F, 1.0F, 2},
       // 20 / 100 is 13421773 * 2^-26; plus 1 is 10066329.625 steps of 2^-23,
       // rounded to 10066330 * 2^-23; times -1 that lies below every fit.
-      {"a tie at a negative best",
-       {-1.0F, -1.0F, 0.5F, 4.0F},
-       20.0F,
-       0,
-       -1.0F,
-       -std::ldexp(10066330.0F, -23),
-       2},
+      {"a tie at a negative best", {-1.0F, -1.0F, 0.5F, 4.0F}, 20.0F, 0, -1.0F, -std::ldexp(10066330.0F, -23), 2},
       // 5 / 100 + 1 rounds to 8808038 * 2^-23; times 0.5 it is 4404019 *
       // 2^-23 = 0.52499997..., above the single nearest 0.52 (0.51999998...).
-      {"two ties and one fit under the limit", {0.5F, 0.52F, 0.5F, 0.9F}, 5.0F, 0, 0.5F,
-       std::ldexp(4404019.0F, -23), 3},
+      {"two ties and one fit under the limit",
+       {0.5F, 0.52F, 0.5F, 0.9F},
+       5.0F,
+       0,
+       0.5F,
+       std::ldexp(4404019.0F, -23),
+       3},
       // No fit lowers the best; its limit, 1.5 * 1.0E+30, lies below both.
       {"every fit above the starting best", {2E30F, 3E30F}, 50.0F, std::nullopt, 1E30F, std::nullopt, 0},
       // A fit of 1.0E+30 does not lower the best but equals it.

@@ -20,8 +20,8 @@ class InteractiveProcess {
   // Standard input and standard error are pipes; standard output is a pipe,
   // or the file stdout_file when that is given. set_env: variables set in the
   // process's environment.
-  InteractiveProcess(const std::string& program, const std::vector<std::string>& args,
-                     const std::filesystem::path& cwd, const std::filesystem::path& stdout_file = {},
+  InteractiveProcess(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& cwd,
+                     const std::filesystem::path& stdout_file = {},
                      const std::vector<std::pair<std::string, std::string>>& set_env = {});
   ~InteractiveProcess();
   InteractiveProcess(const InteractiveProcess&) = delete;

@@ -20,14 +20,14 @@
 // path, to run the programs as an unprivileged user; leaves the test when
 // setpriv is missing (failed in CI, skipped elsewhere). Otherwise var stays
 // empty.
-#define SETPRIV_WHEN_ROOT(var)                                                       \
-  if (geteuid() == 0) {                                                              \
-    SKIP_UNLESS_LINUX("setpriv, to run as an unprivileged user");                    \
-    (var) = testsupport::find_tool("setpriv");                                       \
-    if ((var).empty()) {                                                             \
+#define SETPRIV_WHEN_ROOT(var)                                                                \
+  if (geteuid() == 0) {                                                                       \
+    SKIP_UNLESS_LINUX("setpriv, to run as an unprivileged user");                             \
+    (var) = testsupport::find_tool("setpriv");                                                \
+    if ((var).empty()) {                                                                      \
       if (testsupport::in_ci()) FAIL() << "setpriv is needed to run as an unprivileged user"; \
-      GTEST_SKIP() << "setpriv is not installed";                                    \
-    }                                                                                \
+      GTEST_SKIP() << "setpriv is not installed";                                             \
+    }                                                                                         \
   }
 
 namespace testsupport {

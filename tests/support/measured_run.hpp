@@ -21,9 +21,9 @@ enum class Stream {
 struct MeasuredOptions {
   std::vector<std::string> args;  // after the program name
   std::filesystem::path cwd;
-  std::string prepend_path;       // a folder put first on PATH
+  std::string prepend_path;  // a folder put first on PATH
   std::vector<std::pair<std::string, std::string>> set_env;
-  std::string input;              // standard input, when captured
+  std::string input;  // standard input, when captured
   Stream in = Stream::captured;
   Stream out = Stream::captured;
   Stream err = Stream::captured;

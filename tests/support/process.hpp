@@ -16,7 +16,7 @@ struct RunOptions {
   std::filesystem::path cwd;      // empty: the current folder
   std::vector<std::pair<std::string, std::string>> set_env;
   std::vector<std::string> unset_env;
-  std::string prepend_path;       // a folder put first on PATH
+  std::string prepend_path;           // a folder put first on PATH
   std::filesystem::path stdout_file;  // non-empty: standard output goes to this file
   int timeout_seconds = 20;
 };

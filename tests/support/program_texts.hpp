@@ -14,7 +14,9 @@ inline const std::string kColmergeBanner = "\n" + kColmergeBannerLine + "\n\n";
 inline const std::string kColmergeNamePrompt = "Enter the first DAT file name ";
 inline const std::string kCountPrompt = "Enter the number of DAT files ";
 inline const std::string kCopyNote = "The txt file is for Excel(R) and the csv file is for Open Office\n";
-inline std::string editor_prompt(std::string_view table) { return "Enter 1 to open " + std::string(table) + " in BBEdit "; }
+inline std::string editor_prompt(std::string_view table) {
+  return "Enter 1 to open " + std::string(table) + " in BBEdit ";
+}
 
 // wsspick
 inline const std::string kWsspickBannerLine = "WSSPICK v1.03 - picks the best fit of a Fitrun report";

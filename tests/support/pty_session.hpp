@@ -19,8 +19,8 @@ namespace testsupport {
 struct PtyOptions {
   std::vector<std::string> args;  // after the program name
   std::filesystem::path cwd;
-  std::string prepend_path;       // a folder put first on PATH
-  bool stderr_apart = false;      // standard error to a pipe instead of the terminal
+  std::string prepend_path;   // a folder put first on PATH
+  bool stderr_apart = false;  // standard error to a pipe instead of the terminal
 };
 
 class PtySession {

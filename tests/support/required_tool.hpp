@@ -18,9 +18,9 @@ std::string find_tool(const std::string& name);
 
 // Declares var as the tool's path, or leaves the test: failed in CI, skipped
 // elsewhere.
-#define NEED_TOOL(var, name)                                                   \
-  const std::string var = testsupport::find_tool(name);                        \
-  if ((var).empty()) {                                                         \
-    if (testsupport::in_ci()) FAIL() << (name) << " is not installed";         \
-    GTEST_SKIP() << (name) << " is not installed";                             \
+#define NEED_TOOL(var, name)                                           \
+  const std::string var = testsupport::find_tool(name);                \
+  if ((var).empty()) {                                                 \
+    if (testsupport::in_ci()) FAIL() << (name) << " is not installed"; \
+    GTEST_SKIP() << (name) << " is not installed";                     \
   }

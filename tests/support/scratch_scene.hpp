@@ -100,8 +100,8 @@ class Scene {
     std::map<std::string, std::string> all;
     for (const auto& entry : fs::directory_iterator(work())) {
       const std::string name = entry.path().filename().string();
-      all[name] = entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string()
-                                     : testsupport::read_file(entry.path());
+      all[name] =
+          entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string() : testsupport::read_file(entry.path());
     }
     return all;
   }

@@ -14,8 +14,8 @@ RunResult run_script(const std::filesystem::path& cwd, const std::vector<std::st
   return run_process(DRIVER_textio_script, options);
 }
 
-RunResult run_script_in_shell(const std::filesystem::path& cwd, const std::string& before,
-                              const std::string& redirect, const std::vector<std::string>& ops) {
+RunResult run_script_in_shell(const std::filesystem::path& cwd, const std::string& before, const std::string& redirect,
+                              const std::vector<std::string>& ops) {
   RunOptions options;
   options.args = {"-c", before + " exec \"$0\" \"$@\" " + redirect, DRIVER_textio_script};
   options.args.insert(options.args.end(), ops.begin(), ops.end());

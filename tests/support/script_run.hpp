@@ -20,8 +20,8 @@ RunResult run_script(const std::filesystem::path& cwd, const std::vector<std::st
 
 // The same, started by /bin/sh as `<before> exec driver ops <redirect>`: for
 // a umask or closed and redirected standard descriptors.
-RunResult run_script_in_shell(const std::filesystem::path& cwd, const std::string& before,
-                              const std::string& redirect, const std::vector<std::string>& ops);
+RunResult run_script_in_shell(const std::filesystem::path& cwd, const std::string& before, const std::string& redirect,
+                              const std::vector<std::string>& ops);
 
 // A test that runs the driver in a fresh temporary folder.
 class ScriptTest : public ::testing::Test {
@@ -39,7 +39,7 @@ struct FatalReport {
   bool found = false;  // a message line with the label was there
   std::string before;  // what standard error held before the locus line
   std::string locus;
-  std::string message;  // without its label
+  std::string message;   // without its label
   bool listing = false;  // the empty line and the backtrace heading follow
 };
 FatalReport parse_fatal(const std::string& err);

@@ -118,7 +118,8 @@ struct Report {
 // (three digits) and the 14-column WSS field, then the six lines after the
 // parameter-section line as 38 columns each.
 inline std::string fit_excerpt(int n, std::string_view wss_field) {
-  std::string out = " Model and Parameter Definition (" + three_columns(n, '0') + ") WSS =" + std::string(wss_field) + "\n";
+  std::string out =
+      " Model and Parameter Definition (" + three_columns(n, '0') + ") WSS =" + std::string(wss_field) + "\n";
   for (int i = 1; i <= 4; ++i) out += pad("  model line " + std::to_string(i), 38) + "\n";
   out += pad("  k1 (per s)   0.25", 38) + "\n";
   out += pad("  end of parameters", 38) + "\n";
@@ -151,7 +152,9 @@ class Folder {
   }
 
   fs::path path(const std::string& name) const { return dir_ / name; }
-  void write(const std::string& name, const std::string& content) const { testsupport::write_file(path(name), content); }
+  void write(const std::string& name, const std::string& content) const {
+    testsupport::write_file(path(name), content);
+  }
   std::string read(const std::string& name) const { return testsupport::read_file(path(name)); }
   bool exists(const std::string& name) const { return fs::exists(fs::symlink_status(path(name))); }
 

@@ -55,9 +55,9 @@ TEST(ClaimLockFiles, AreNamedByTheFolderAndTheNameInHexWithASCIILettersFoldedWhe
 
 TEST(ClaimLockFiles, OnlyNamesOfTheirFormAreLockFiles) {
   const std::set<std::string> lock_files = {"fe00-a72313-424553542e4f5554", "0-0-00", "1-2-3132"};
-  const std::set<std::string> others = {"",        "notes.txt", "fe00-a72313",       "fe00-a72313-",
-                                        "fe00--41", "-1-41",    "fe00-a72313-4",     "fe00-a72313-4G",
-                                        "FE00-1-41", "1-2-41-42", "1-2-41.tmp",      "."};
+  const std::set<std::string> others = {"",          "notes.txt", "fe00-a72313",   "fe00-a72313-",
+                                        "fe00--41",  "-1-41",     "fe00-a72313-4", "fe00-a72313-4G",
+                                        "FE00-1-41", "1-2-41-42", "1-2-41.tmp",    "."};
   for (const std::string& name : lock_files) EXPECT_TRUE(is_lock_file_name(name)) << name;
   for (const std::string& name : others) EXPECT_FALSE(is_lock_file_name(name)) << name;
 }

@@ -117,7 +117,6 @@ TEST(ColplotAxisTicks, LabelsInBothNotationsAreAsShortAsTheyCanBe) {
   }
 }
 
-
 // Whole-number axes (fit numbers) and logarithmic axes (WSS over more than
 // two decades), worked out by hand.
 struct AxisCase {

@@ -35,8 +35,7 @@ struct PrintedT {
 };
 
 TEST(ColplotBand, StudentsTAgreesWithThePrintedTable) {
-  const PrintedT table[] = {{1, 12.706}, {2, 4.303}, {3, 3.182}, {4, 2.776},
-                            {9, 2.262},  {29, 2.045}, {120, 1.980}};
+  const PrintedT table[] = {{1, 12.706}, {2, 4.303}, {3, 3.182}, {4, 2.776}, {9, 2.262}, {29, 2.045}, {120, 1.980}};
   for (const PrintedT& row : table) {
     EXPECT_NEAR(t_quantile_975(row.degrees_of_freedom), row.t, 0.0005) << "nu = " << row.degrees_of_freedom;
   }

@@ -77,8 +77,17 @@ TEST(ColplotCellValue, ReadsNumbersAndGaps) {
 }
 
 TEST(ColplotCellValue, RefusesWhatIsNotANumber) {
-  for (const char* cell : {"", "              ", "abc", "1.2.3", "1,5", "  1 2  ", "+1", "**1*", "NaN NaN", "\r1.0",
-                           "\t1.0", "1.0\t", "1e", "1e+", "-", ".", "e5", "- 1", "1.0-", "-*", "* *", "0x10"}) {
+  for (const char* cell : {"",        "              ",
+                           "abc",     "1.2.3",
+                           "1,5",     "  1 2  ",
+                           "+1",      "**1*",
+                           "NaN NaN", "\r1.0",
+                           "\t1.0",   "1.0\t",
+                           "1e",      "1e+",
+                           "-",       ".",
+                           "e5",      "- 1",
+                           "1.0-",    "-*",
+                           "* *",     "0x10"}) {
     float value = 123.0F;
     EXPECT_FALSE(colplot::parse_cell(cell, value)) << "'" << cell << "'";
     EXPECT_EQ(value, 123.0F) << "'" << cell << "'";

@@ -38,7 +38,8 @@ TEST(ColplotChartGeometry, TextWrapsAtBlanks) {
 }
 
 TEST(ColplotChartGeometry, TheDefaultChartKeepsItsPlaces) {
-  const colplot::ChartGeometry layout = colplot::plan_geometry({1, "peak", "", "", {{56, false}, {49, false}, {77, false}}});
+  const colplot::ChartGeometry layout =
+      colplot::plan_geometry({1, "peak", "", "", {{56, false}, {49, false}, {77, false}}});
   EXPECT_EQ(layout.left, 60);
   EXPECT_EQ(layout.right, 780);
   EXPECT_EQ(layout.top, 50);
@@ -57,8 +58,11 @@ TEST(ColplotChartGeometry, TitlesAndLegendRowsTakeRoomFromThePlot) {
   // A title of 90 characters (9 1/3 a character, 760 wide: 81 a line),
   // axis titles, and a legend whose fourth entry starts a row.
   const std::string title(40, 'a');
-  const colplot::ChartGeometry layout = colplot::plan_geometry(
-      {1, title + " " + title + " " + "bbbbbbb", "dose", "bound", {{28, false}, {28, false}, {28, false}, {100, true}}});
+  const colplot::ChartGeometry layout = colplot::plan_geometry({1,
+                                                                title + " " + title + " " + "bbbbbbb",
+                                                                "dose",
+                                                                "bound",
+                                                                {{28, false}, {28, false}, {28, false}, {100, true}}});
   EXPECT_EQ(layout.title, (std::vector<std::string>{title + " " + title, "bbbbbbb"}));
   EXPECT_EQ(layout.top, 70);
   EXPECT_EQ(layout.left, 78);
@@ -74,7 +78,8 @@ TEST(ColplotChartGeometry, TitlesAndLegendRowsTakeRoomFromThePlot) {
   EXPECT_EQ(layout.legend[3].baseline, 468);
   // Entries that do not fit by the right edge go to the next row; a long
   // one moves the next further than 150.
-  const colplot::ChartGeometry crowded = colplot::plan_geometry({1, "t", "", "", {{500, false}, {400, false}, {10, false}}});
+  const colplot::ChartGeometry crowded =
+      colplot::plan_geometry({1, "t", "", "", {{500, false}, {400, false}, {10, false}}});
   EXPECT_EQ(crowded.legend[1].x, 60);
   EXPECT_EQ(crowded.legend[1].baseline, 468);
   EXPECT_EQ(crowded.legend[0].baseline, 450);

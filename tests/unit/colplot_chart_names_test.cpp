@@ -14,13 +14,17 @@ namespace {
 using colplot::ChartFormat;
 
 TEST(ColplotChartNames, DefaultChartsGoBesideTheirInput) {
-  const std::pair<std::string, std::string> tables[] = {
-      {"All_run.txt", "All_run.svg"}, {"sub/All_run.csv", "sub/All_run.svg"}, {"a.b/table", "a.b/table.svg"},
-      {"All_x.txt.txt", "All_x.txt.svg"}, {"data.OUT", "data.OUT.svg"}};
+  const std::pair<std::string, std::string> tables[] = {{"All_run.txt", "All_run.svg"},
+                                                        {"sub/All_run.csv", "sub/All_run.svg"},
+                                                        {"a.b/table", "a.b/table.svg"},
+                                                        {"All_x.txt.txt", "All_x.txt.svg"},
+                                                        {"data.OUT", "data.OUT.svg"}};
   for (const auto& [table, chart] : tables) EXPECT_EQ(colplot::default_chart_path(table), chart) << table;
-  const std::pair<std::string, std::string> excerpts[] = {
-      {"wsspickP.OUT", "wsspickP.svg"}, {"fits/wsspickP.OUT", "fits/wsspickP.svg"}, {"a.b/fits", "a.b/fits.svg"},
-      {"x.tar.gz", "x.tar.svg"}, {".hidden", ".hidden.svg"}};
+  const std::pair<std::string, std::string> excerpts[] = {{"wsspickP.OUT", "wsspickP.svg"},
+                                                          {"fits/wsspickP.OUT", "fits/wsspickP.svg"},
+                                                          {"a.b/fits", "a.b/fits.svg"},
+                                                          {"x.tar.gz", "x.tar.svg"},
+                                                          {".hidden", ".hidden.svg"}};
   for (const auto& [file, chart] : excerpts) EXPECT_EQ(colplot::default_fits_chart_path(file), chart) << file;
 }
 

@@ -46,7 +46,7 @@ TEST(ColplotFitSummary, BestBandAxisAndEdges) {
   EXPECT_EQ(wide.best, 5U);
   EXPECT_FALSE(wide.limit);
   EXPECT_EQ(wide.places, (std::vector<FitPlace>{FitPlace::nan_top, FitPlace::on_scale, FitPlace::below_bottom,
-                                                 FitPlace::on_scale, FitPlace::infinity_top, FitPlace::below_bottom}));
+                                                FitPlace::on_scale, FitPlace::infinity_top, FitPlace::below_bottom}));
   EXPECT_EQ(wide.nan, 1);
   EXPECT_EQ(wide.infinity, 1);
   EXPECT_EQ(wide.below, 2);

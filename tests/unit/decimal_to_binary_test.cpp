@@ -5,8 +5,6 @@
 // Results are compared by bit pattern, so the signs of zeros and NaNs count.
 #include "textio/decimal_to_binary.hpp"
 
-#include "visible_text.hpp"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -15,6 +13,8 @@
 #include <span>
 #include <string>
 #include <system_error>
+
+#include "visible_text.hpp"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // FixedText and its services: trimmed length, find, join, assign and part,
 // on 1-based positions, blank meaning the space character only.
+#include "textio/fixed_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
-
-#include "textio/fixed_text.hpp"
 
 namespace {
 

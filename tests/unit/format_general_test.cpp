@@ -214,8 +214,8 @@ TEST(FormatGeneral, NarrowFieldsAndOtherDigitCounts) {
 // The reported flags, all set beforehand, are all still set afterwards: the
 // editor must not clear what the program raised before it.
 TEST(FormatGeneral, KeepsFlagsThatWereAlreadyRaised) {
-  const float values[] = {0.0f, 1.0f, from_bits(1), from_bits(0x7f80'0001u), kInfinity,
-                          std::numeric_limits<float>::max(), 9999.5f};
+  const float values[] = {
+      0.0f, 1.0f, from_bits(1), from_bits(0x7f80'0001u), kInfinity, std::numeric_limits<float>::max(), 9999.5f};
   std::feraiseexcept(kReportedFlags);
   for (const float value : values) {
     for (const auto& f : kFieldsInUse) edit(value, f.w, f.d);

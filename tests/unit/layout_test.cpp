@@ -1,12 +1,12 @@
 // Record layouts: the items a layout text parses into, and the texts that
 // are no layout at all.
+#include "textio/layout.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "textio/layout.hpp"
 
 namespace {
 

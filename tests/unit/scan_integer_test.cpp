@@ -1,15 +1,15 @@
 // Integer field conversion: the field text as the read statement has cut it
 // out of its record (an i5 field from the console line 12345678 arrives as
 // "12345", the line 12,34 as "12").
-#include "textio/field_scan.hpp"
-#include "visible_text.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "textio/field_scan.hpp"
+#include "visible_text.hpp"
 
 namespace {
 

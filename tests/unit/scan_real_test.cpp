@@ -2,10 +2,6 @@
 // of its record (an f14.0 field from the console line of 20 digits arrives
 // as its first 14, the line 2,5 as "2"). Results are compared by bit
 // pattern, so the signs of zeros and NaNs count.
-#include "exact_decimal.hpp"
-#include "textio/field_scan.hpp"
-#include "visible_text.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +16,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "exact_decimal.hpp"
+#include "textio/field_scan.hpp"
+#include "visible_text.hpp"
 
 // Every allocation of this test program is counted, so that a test can show
 // that a conversion allocates nothing, however long its field.
@@ -40,9 +40,7 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   ++allocation_count;
   return std::malloc(size == 0 ? 1 : size);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
-}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
 void operator delete(void* block) noexcept { release(block); }
 void operator delete[](void* block) noexcept { release(block); }
 void operator delete(void* block, std::size_t) noexcept { release(block); }
@@ -77,8 +75,7 @@ struct RealCase {
 
 void expect_cases(std::span<const RealCase> cases) {
   for (const RealCase& c : cases) {
-    SCOPED_TRACE("field " + testsupport::visible_text(c.field) + " decimals " +
-                 std::to_string(c.decimals));
+    SCOPED_TRACE("field " + testsupport::visible_text(c.field) + " decimals " + std::to_string(c.decimals));
     float out = std::bit_cast<float>(kUntouched);
     EXPECT_EQ(textio::scan_real(c.field, c.decimals, out), c.status);
     EXPECT_EQ(bits(out), c.status == ScanStatus::ok ? c.bits : kUntouched);
@@ -342,9 +339,8 @@ class MismatchLog {
     const ScanStatus status = textio::scan_real(field, decimals, out);
     if (status == ScanStatus::ok && bits(out) == expected) return;
     if (++count_ <= kShown) {
-      ADD_FAILURE() << "field " << testsupport::visible_text(field) << " decimals " << decimals
-                    << ": status " << static_cast<int>(status) << " bits " << std::hex
-                    << bits(out) << ", expected bits " << expected;
+      ADD_FAILURE() << "field " << testsupport::visible_text(field) << " decimals " << decimals << ": status "
+                    << static_cast<int>(status) << " bits " << std::hex << bits(out) << ", expected bits " << expected;
     }
   }
   long count() const { return count_; }
@@ -377,8 +373,8 @@ TEST(ScanReal, NineSignificantDigitsReadBackToTheSameFloat) {
       while ((pattern & kPlusInfinity) == kPlusInfinity);
     }
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, std::bit_cast<float>(pattern),
-                                       std::chars_format::scientific, 8);
+    const auto written =
+        std::to_chars(text, text + sizeof text, std::bit_cast<float>(pattern), std::chars_format::scientific, 8);
     std::string field(text, written.ptr);  // such as -1.2345678e+09
     int decimals = 0;
     switch (i % 4) {
@@ -419,9 +415,15 @@ TEST(ScanReal, ShortestDecimalsReadBackToTheSameFloat) {
     char text[64];
     std::to_chars_result written{};
     switch (i % 4) {
-      case 0: written = std::to_chars(text, text + sizeof text, value); break;
-      case 1: written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific); break;
-      default: written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed); break;
+      case 0:
+        written = std::to_chars(text, text + sizeof text, value);
+        break;
+      case 1:
+        written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+        break;
+      default:
+        written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+        break;
     }
     std::string field(text, written.ptr);
     int decimals = 0;
@@ -486,9 +488,8 @@ TEST(ScanReal, MidpointsRoundToEvenAndAnyExcessDecidesTheDirection) {
   MismatchLog log;
   const long sweep = TEXTIO_SWEEP_COUNT / 10;
   for (long i = 0; i < sweep; ++i) {
-    const std::uint32_t pattern = i < static_cast<long>(std::size(kBoundaryPatterns))
-                                      ? kBoundaryPatterns[i]
-                                      : finite_positive(random);
+    const std::uint32_t pattern =
+        i < static_cast<long>(std::size(kBoundaryPatterns)) ? kBoundaryPatterns[i] : finite_positive(random);
     const ExactDecimal midpoint = midpoint_above(pattern);
     const std::string sign = i % 2 == 0 ? "" : "-";
     const std::uint32_t sign_bit = i % 2 == 0 ? 0u : 0x8000'0000u;
@@ -523,8 +524,8 @@ TEST(ScanReal, DigitsFarOutDecideRounding) {
 
   // Midpoints whose exact decimals are longest: at the bottom of the
   // subnormals, between the subnormals and the normals, and at the top.
-  for (const std::uint32_t pattern : {0x0000'0000u, 0x0000'0001u, 0x007F'FFFFu, 0x0080'0000u,
-                                      0x7F7F'FFFEu, kLargestFinite}) {
+  for (const std::uint32_t pattern :
+       {0x0000'0000u, 0x0000'0001u, 0x007F'FFFFu, 0x0080'0000u, 0x7F7F'FFFEu, kLargestFinite}) {
     const ExactDecimal midpoint = midpoint_above(pattern);
     SCOPED_TRACE("midpoint above the pattern " + std::to_string(pattern));
     // In fixed form for small values: leading zeros after the point.
@@ -608,11 +609,16 @@ ExactDecimal cut_up(ExactDecimal value, std::size_t count) {
 
 ExactDecimal changed(const ExactDecimal& value, Change change, std::size_t n) {
   switch (change) {
-    case Change::whole: return value;
-    case Change::cut_down: return cut_down(value, n);
-    case Change::cut_up: return cut_up(value, n);
-    case Change::above: return nudged_up(value, static_cast<int>(n));
-    case Change::below: return nudged_down(value, static_cast<int>(n));
+    case Change::whole:
+      return value;
+    case Change::cut_down:
+      return cut_down(value, n);
+    case Change::cut_up:
+      return cut_up(value, n);
+    case Change::above:
+      return nudged_up(value, static_cast<int>(n));
+    case Change::below:
+      return nudged_down(value, static_cast<int>(n));
   }
   return value;
 }
@@ -642,9 +648,12 @@ std::string written(ExactDecimal value, Form form, std::size_t zeros) {
 
 std::uint32_t rounded(std::uint32_t pattern, Rounds rounds) {
   switch (rounds) {
-    case Rounds::to_pattern: return pattern;
-    case Rounds::to_next: return pattern + 1;
-    case Rounds::to_even: return even_of(pattern);
+    case Rounds::to_pattern:
+      return pattern;
+    case Rounds::to_next:
+      return pattern + 1;
+    case Rounds::to_even:
+      return even_of(pattern);
   }
   return pattern;
 }
@@ -845,12 +854,11 @@ TEST(ScanReal, RoundingHoldsWhereverTheDigitsReachTheCap) {
       const std::string digits = zeros + midpoint_digits + tail;
       const std::string scale = std::to_string(midpoint_digits.size() - 1 + trailing);
       cases.push_back({digits + ".e-" + scale, 0, ScanStatus::ok, 0x3F80'0000u});
-      cases.push_back({digits + "1", static_cast<int>(midpoint_digits.size() + trailing), ScanStatus::ok,
-                       0x3F80'0001u});
+      cases.push_back(
+          {digits + "1", static_cast<int>(midpoint_digits.size() + trailing), ScanStatus::ok, 0x3F80'0001u});
       // A blank just before the first significant digit.
       const std::string longer_scale = std::to_string(midpoint_digits.size() + trailing);
-      cases.push_back({zeros + " " + midpoint_digits + tail + "1e-" + longer_scale, 0, ScanStatus::ok,
-                       0x3F80'0001u});
+      cases.push_back({zeros + " " + midpoint_digits + tail + "1e-" + longer_scale, 0, ScanStatus::ok, 0x3F80'0001u});
     }
   }
   expect_cases(cases);

@@ -263,7 +263,8 @@ TEST_F(WriteStatement, FailureOfALayoutMadeAheadNamesTheStatementsLine) {
   textio::open_unit(kFile, "/dev/full", textio::OpenStatus::old_file);
   int written_on = 0;
   try {
-    written_on = __LINE__; write_layout(kFile, kMadeAhead, 7);  // a device: written at the record's end
+    written_on = __LINE__ + 1;           // the write's own line, the next
+    write_layout(kFile, kMadeAhead, 7);  // a device: written at the record's end
     FAIL() << "the write to /dev/full went through";
   } catch (const textio::harness::RunEnded& ended) {
     EXPECT_EQ(ended.message, "Cannot write to file '/dev/full': No space left on device");

@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string kBlock = "FINAL OUTPUT FROM Fitrun";               // 24 characters
+const std::string kBlock = "FINAL OUTPUT FROM Fitrun";             // 24 characters
 const std::string kParameters = "Model and Parameter Definition";  // 30 characters
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }

@@ -16,7 +16,7 @@
 
 // The profile runtime's own interface (compiler-rt's InstrProfiling.h).
 extern "C" {
-int __llvm_profile_register_write_file_atexit(void);   // NOLINT(bugprone-reserved-identifier): the runtime's name
+int __llvm_profile_register_write_file_atexit(void);    // NOLINT(bugprone-reserved-identifier): the runtime's name
 void __llvm_profile_set_filename(const char* pattern);  // NOLINT(bugprone-reserved-identifier): the runtime's name
 }
 

@@ -1,7 +1,8 @@
+#include "wsspick/files_and_units.hpp"
+
 #include "textio/files.hpp"
 #include "textio/fixed_text.hpp"
 #include "textio/run.hpp"
-#include "wsspick/files_and_units.hpp"
 
 namespace wsspick {
 

@@ -1,9 +1,10 @@
+#include "wsspick/finish_run.hpp"
+
 #include "fitrules/band.hpp"
 #include "textio/run.hpp"
 #include "textio/statements.hpp"
 #include "textio/units.hpp"
 #include "wsspick/files_and_units.hpp"
-#include "wsspick/finish_run.hpp"
 
 namespace wsspick {
 

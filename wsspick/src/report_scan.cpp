@@ -1,10 +1,11 @@
+#include "wsspick/report_scan.hpp"
+
 #include "textio/records.hpp"
 #include "textio/run.hpp"
 #include "textio/units.hpp"
 #include "wsspick/files_and_units.hpp"
 #include "wsspick/line_history.hpp"
 #include "wsspick/report_keys.hpp"
-#include "wsspick/report_scan.hpp"
 
 namespace wsspick {
 namespace {
@@ -26,8 +27,7 @@ void start_block(ScanState& state) {
 }
 
 [[noreturn]] void stop_not_normal_fit(std::string_view given_name) {
-  textio::write_layout(kConsoleOut,
-                       "(1x,'This file, ',a,'.OUT, does not appear to have resulted from a normal fit',/)",
+  textio::write_layout(kConsoleOut, "(1x,'This file, ',a,'.OUT, does not appear to have resulted from a normal fit',/)",
                        textio::trimmed(given_name));
   textio::stop_run(1);
 }
@@ -90,8 +90,7 @@ void copy_excerpt_line(ScanState& state, const ReportLine& line) {
 
 void scan_report(std::int32_t report_unit, ScanState& state, std::string_view given_name) {
   for (;;) {
-    if (textio::read_record_or_end(report_unit, "(a)", state.history.incoming()) ==
-        textio::ReadStatus::end_of_file) {
+    if (textio::read_record_or_end(report_unit, "(a)", state.history.incoming()) == textio::ReadStatus::end_of_file) {
       return;
     }
     state.history.advance();

@@ -63,8 +63,8 @@ inline constexpr double kLegendSwatch = 24;
 inline constexpr double kLegendTextGap = 6;
 inline constexpr double kLegendStep = 150;
 inline constexpr double kLegendEntryGap = 24;
-inline constexpr double kSwatchLineRise = 4;   // a line swatch above the baseline
-inline constexpr double kSwatchBoxRise = 10;   // a band swatch's top above the baseline
+inline constexpr double kSwatchLineRise = 4;  // a line swatch above the baseline
+inline constexpr double kSwatchBoxRise = 10;  // a band swatch's top above the baseline
 inline constexpr double kSwatchBoxHeight = 12;
 
 // Marks: a point alone between gaps is a diamond of kMarkRadius; a band
@@ -80,9 +80,9 @@ inline constexpr double kFitRadius = 4;
 inline constexpr double kBestRadius = 8;
 inline constexpr double kBestLabelGap = 6;
 inline constexpr double kBestLabelRise = 12;
-inline constexpr double kEdgeMarkSize = 5;    // half the base
+inline constexpr double kEdgeMarkSize = 5;  // half the base
 inline constexpr double kEdgeMarkHeight = 8;
-inline constexpr double kBestSwatchRadius = 6;  // the best fit's mark in the legend
+inline constexpr double kBestSwatchRadius = 6;     // the best fit's mark in the legend
 inline constexpr double kBestLabelFlip = 2.0 / 3;  // past this part of the width, on the left
 
 // The label of a marked run: its text is kMarkLabelCharWidth a character
@@ -126,9 +126,13 @@ struct ChartGeometry {
   std::vector<std::string> y_title;
   std::vector<LegendPlace> legend;  // one per entry
 
-  double x_title_baseline(std::size_t line) const { return bottom + kXTitleDrop + kAxisTitleLine * static_cast<double>(line); }
+  double x_title_baseline(std::size_t line) const {
+    return bottom + kXTitleDrop + kAxisTitleLine * static_cast<double>(line);
+  }
   double y_title_baseline(std::size_t line) const { return kYTitleX + kAxisTitleLine * static_cast<double>(line); }
-  double title_baseline(std::size_t line) const { return kTitleBaseline + kTitleLineHeight * static_cast<double>(line); }
+  double title_baseline(std::size_t line) const {
+    return kTitleBaseline + kTitleLineHeight * static_cast<double>(line);
+  }
   double middle_x() const { return (left + right) / 2; }
   double middle_y() const { return (top + bottom) / 2; }
 };

@@ -22,9 +22,9 @@ struct ChartOptions {
   std::optional<std::string> y_title;
   bool no_runs = false;
   std::optional<Percentage> within;  // above the best fit
-  std::optional<int> scale;     // PNG pixels a unit
-  std::optional<BandKind> band;  // tables: the band about each Average
-  std::vector<std::string> marks;  // tables: runs to point out, LABEL or STEM:LABEL
+  std::optional<int> scale;          // PNG pixels a unit
+  std::optional<BandKind> band;      // tables: the band about each Average
+  std::vector<std::string> marks;    // tables: runs to point out, LABEL or STEM:LABEL
 };
 
 }  // namespace colplot

@@ -27,10 +27,14 @@ std::optional<double> band_factor(BandKind kind, long runs) {
 
 std::string_view band_name(BandKind kind) {
   switch (kind) {
-    case BandKind::std_dev: return "\xC2\xB1 1 std dev";
-    case BandKind::sem: return "\xC2\xB1 1 SEM";
-    case BandKind::ci95: return "95 % CI of the mean";
-    case BandKind::none: return "";
+    case BandKind::std_dev:
+      return "\xC2\xB1 1 std dev";
+    case BandKind::sem:
+      return "\xC2\xB1 1 SEM";
+    case BandKind::ci95:
+      return "95 % CI of the mean";
+    case BandKind::none:
+      return "";
   }
   return "";
 }

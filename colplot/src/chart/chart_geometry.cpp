@@ -35,8 +35,7 @@ ChartGeometry plan_geometry(const GeometryRequest& request) {
   layout.title = wrap_text(request.title, kPictureWidth - 2 * kTitleMargin, kTitleCharWidth);
   const std::size_t title_lines = std::max<std::size_t>(layout.title.size(), 1);
   layout.top = kPlotTop + kTitleLineHeight * static_cast<double>(title_lines - 1);
-  const double label_left =
-      std::max(kMinLeft, kLeftPad + kCharWidth * static_cast<double>(request.longest_y_label));
+  const double label_left = std::max(kMinLeft, kLeftPad + kCharWidth * static_cast<double>(request.longest_y_label));
 
   // The axis titles wrap within the plot area, whose size they change: a
   // few rounds settle it.

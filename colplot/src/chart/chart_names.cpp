@@ -10,7 +10,9 @@ std::string_view without_table_extension(std::string_view name) {
   return name;
 }
 
-std::string folder_part(std::string_view path) { return std::string(path.substr(0, path.size() - base_name(path).size())); }
+std::string folder_part(std::string_view path) {
+  return std::string(path.substr(0, path.size() - base_name(path).size()));
+}
 
 }  // namespace
 

@@ -45,15 +45,22 @@ std::string option_name(int value) {
 
 std::string what_it_needs(int value) {
   switch (value) {
-    case 'o': return "a file name";
+    case 'o':
+      return "a file name";
     case kTitle:
     case kXTitle:
-    case kYTitle: return "a text";
-    case kWithin: return "a percentage";
-    case kScale: return "a whole number";
-    case kBand: return "sd, sem, ci95 or none";
-    case kMark: return "a run's label";
-    default: return "a value";
+    case kYTitle:
+      return "a text";
+    case kWithin:
+      return "a percentage";
+    case kScale:
+      return "a whole number";
+    case kBand:
+      return "sd, sem, ci95 or none";
+    case kMark:
+      return "a run's label";
+    default:
+      return "a value";
   }
 }
 

@@ -60,7 +60,6 @@ constexpr std::string_view kVersionSvgOnly =
 
 }  // namespace
 
-const cli::ProgramInfo kProgramInfo{"colplot", renders_pdf_and_png() ? kVersionWithPdfAndPng : kVersionSvgOnly,
-                                    kUsage};
+const cli::ProgramInfo kProgramInfo{"colplot", renders_pdf_and_png() ? kVersionWithPdfAndPng : kVersionSvgOnly, kUsage};
 
 }  // namespace colplot

@@ -14,7 +14,9 @@
 namespace colplot {
 namespace {
 
-std::string count_of(long n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+std::string count_of(long n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
 
 std::vector<LegendItem> legend_items(const std::vector<Fit>& fits, const FitSummary& summary,
                                      const ChartOptions& options) {
@@ -52,7 +54,8 @@ void write_best(std::string& out, const ValueMapping& frame, const Fit& best, do
 
 void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOutput& output) {
   const std::vector<Fit> fits = read_fits(file.fd(), file.name());
-  const FitSummary summary = summarise_fits(fits, options.within ? std::optional<float>(options.within->value) : std::nullopt);
+  const FitSummary summary =
+      summarise_fits(fits, options.within ? std::optional<float>(options.within->value) : std::nullopt);
 
   const std::string title = options.title.value_or(std::string(without_final_extension(base_name(file.name()))));
   // One fit's room past the last, so that no fit lies on the frame.
@@ -78,10 +81,18 @@ void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOu
   for (std::size_t i = 0; i < fits.size(); ++i) {
     const double x = frame.x(static_cast<double>(fits[i].number));
     switch (summary.places[i]) {
-      case FitPlace::on_scale: append_diamond(points, x, frame.y(fits[i].wss), kFitRadius); break;
-      case FitPlace::nan_top: append_cross(crosses, x, frame.top, kMarkRadius); break;
-      case FitPlace::infinity_top: append_edge_triangle(edges, x, frame.top, true); break;
-      case FitPlace::below_bottom: append_edge_triangle(edges, x, frame.bottom, false); break;
+      case FitPlace::on_scale:
+        append_diamond(points, x, frame.y(fits[i].wss), kFitRadius);
+        break;
+      case FitPlace::nan_top:
+        append_cross(crosses, x, frame.top, kMarkRadius);
+        break;
+      case FitPlace::infinity_top:
+        append_edge_triangle(edges, x, frame.top, true);
+        break;
+      case FitPlace::below_bottom:
+        append_edge_triangle(edges, x, frame.bottom, false);
+        break;
     }
   }
   if (!points.empty()) write_path(out, "fits", points, fill_style(kFitColour));

@@ -29,9 +29,9 @@ struct Survey {
   std::vector<float> x;
   std::vector<float> average;
   std::vector<float> std_dev;
-  std::vector<float> spread;  // the band's half-height: Std Dev times the factor
+  std::vector<float> spread;          // the band's half-height: Std Dev times the factor
   std::optional<double> band_factor;  // none: no band
-  std::vector<MarkMatch> marks;  // one a --mark
+  std::vector<MarkMatch> marks;       // one a --mark
   long series = 0;
   Extent x_extent;
   Extent y_extent;
@@ -217,7 +217,8 @@ std::vector<LegendItem> legend_items(const std::vector<std::string>& names, cons
   std::vector<LegendItem> items;
   const bool one = surveys.size() == 1;
   if (runs) {
-    items.push_back({Swatch::thin_line, one ? kSeriesColour : kKeyColour, one ? series_count(surveys[0].series) : "runs"});
+    items.push_back(
+        {Swatch::thin_line, one ? kSeriesColour : kKeyColour, one ? series_count(surveys[0].series) : "runs"});
   }
   items.push_back({Swatch::bold_line, one ? kAverageColour : kKeyColour, "average"});
   if (one) {
@@ -277,9 +278,10 @@ void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOp
   plan.y_axis = make_axis(y_extent);
   plan.legend = legend_items(names, surveys, runs, band);
   plan.layout = plan_geometry(GeometryRequest{plan.y_axis.longest_label(), plan.title, options.x_title.value_or(""),
-                                          options.y_title.value_or(""), legend_entries(plan.legend)});
+                                              options.y_title.value_or(""), legend_entries(plan.legend)});
   std::vector<Hues> hues;
-  for (std::size_t t = 0; t < tables.size(); ++t) hues.push_back(tables.size() == 1 ? kOneTableHues : condition_hues(t));
+  for (std::size_t t = 0; t < tables.size(); ++t)
+    hues.push_back(tables.size() == 1 ? kOneTableHues : condition_hues(t));
 
   TableChartWriter chart([&output](std::string_view bytes) { output.write(bytes); }, std::move(plan), std::move(hues));
   chart.begin();

@@ -27,8 +27,8 @@ FitHeader read_fit_header(std::string_view line) {
   if (field.size() > kFieldWidth) return header;
   header.field = trim_blanks(field);
   const bool asterisks = !header.field.empty() && header.field.find_first_not_of('*') == std::string_view::npos;
-  header.kind = !asterisks && parse_cell(header.field, header.wss) ? FitHeader::Kind::header
-                                                                   : FitHeader::Kind::unreadable;
+  header.kind =
+      !asterisks && parse_cell(header.field, header.wss) ? FitHeader::Kind::header : FitHeader::Kind::unreadable;
   return header;
 }
 
@@ -40,16 +40,17 @@ std::vector<Fit> read_fits(int fd, const std::string& name) {
     const FitHeader header = read_fit_header(line.text);
     if (header.kind == FitHeader::Kind::not_header) continue;
     if (header.kind == FitHeader::Kind::unreadable) {
-      throw line_failure(name, line.number,
-                         "the WSS field " + shown(line.text.substr(line.text.rfind(kWssMark) + kWssMark.size())) +
-                             " is not a number");
+      throw line_failure(
+          name, line.number,
+          "the WSS field " + shown(line.text.substr(line.text.rfind(kWssMark) + kWssMark.size())) + " is not a number");
     }
     fits.push_back(Fit{static_cast<long>(fits.size()) + 1, line.number, header.wss, std::string(header.field)});
   }
   if (fits.empty()) {
     throw Failure(name +
                   ": neither a table written by colmerge (its first line begins with 'X Values >') nor wsspick's "
-                  "excerpt file (no line holds a fit's header, '" + std::string(kSection) + " (NNN) WSS = <value>')");
+                  "excerpt file (no line holds a fit's header, '" +
+                  std::string(kSection) + " (NNN) WSS = <value>')");
   }
   return fits;
 }

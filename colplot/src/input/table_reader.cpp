@@ -28,9 +28,7 @@ constexpr std::size_t kShownCell = 20;
 
 TableReader::TableReader(int fd, std::string name) : lines_(fd, name), name_(std::move(name)) {}
 
-void TableReader::fail(long line, const std::string& what) const {
-  throw line_failure(name_, line, what);
-}
+void TableReader::fail(long line, const std::string& what) const { throw line_failure(name_, line, what); }
 
 void TableReader::read_cells(std::string_view text, long line, Row& row) const {
   row.cells.clear();
@@ -118,7 +116,8 @@ bool TableReader::next(Row& row) {
       case Expect::x_values:
         fail(1, "the file is empty; a table begins with its 'X Values >' row");
       case Expect::series_or_average:
-        fail(last, "the table ends here, before its Average, Std Dev and CV % rows (the run that wrote it stopped early)");
+        fail(last,
+             "the table ends here, before its Average, Std Dev and CV % rows (the run that wrote it stopped early)");
       case Expect::std_dev:
         fail(last, "the table ends here, before its Std Dev and CV % rows (the run that wrote it stopped early)");
       case Expect::cv:

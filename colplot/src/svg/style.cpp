@@ -29,7 +29,9 @@ std::string mark_label_box_style() {
   return " fill=\"" + std::string(kBackgroundColour) + "\" fill-opacity=\"0.85\" stroke=\"none\"";
 }
 
-std::string stroke_style(std::string_view colour) { return " stroke=\"" + std::string(colour) + "\" stroke-width=\"1\""; }
+std::string stroke_style(std::string_view colour) {
+  return " stroke=\"" + std::string(colour) + "\" stroke-width=\"1\"";
+}
 
 std::string text_style() {
   return " font-family=\"sans-serif\" font-size=\"12\" fill=\"" + std::string(kInkColour) + "\"";
@@ -55,6 +57,8 @@ std::string within_line_style() {
 
 std::string outline_style(std::string_view colour) { return " fill=\"none\"" + swatch_line_style(colour, "2"); }
 
-std::string cross_style(std::string_view colour) { return " fill=\"none\"" + swatch_line_style(colour, kThinSwatchWidth); }
+std::string cross_style(std::string_view colour) {
+  return " fill=\"none\"" + swatch_line_style(colour, kThinSwatchWidth);
+}
 
 }  // namespace colplot

@@ -10,7 +10,7 @@ namespace colplot {
 
 inline constexpr std::string_view kBackgroundColour = "#ffffff";
 inline constexpr std::string_view kGridColour = "#e4e7eb";
-inline constexpr std::string_view kInkColour = "#333333";    // frame, ticks, labels
+inline constexpr std::string_view kInkColour = "#333333";  // frame, ticks, labels
 inline constexpr std::string_view kTitleColour = "#222222";
 
 // One table: its runs, its average and its band each in a colour of its own.
@@ -50,15 +50,15 @@ inline constexpr Hues condition_hues(std::size_t index) {
 }
 
 // Presentation attributes, each with its leading blank.
-std::string series_style(std::string_view colour);   // thin runs
-std::string average_style(std::string_view colour);  // the bold average
-std::string band_style(std::string_view colour);     // the shaded band
-std::string mark_style(std::string_view colour);     // a marked run, bold
+std::string series_style(std::string_view colour);      // thin runs
+std::string average_style(std::string_view colour);     // the bold average
+std::string band_style(std::string_view colour);        // the shaded band
+std::string mark_style(std::string_view colour);        // a marked run, bold
 std::string mark_label_style(std::string_view colour);  // its bold 12-unit label
-std::string mark_label_box_style();                  // the pale box behind the label
-std::string stroke_style(std::string_view colour);   // frame, ticks, grid: 1 wide
-std::string text_style();                            // 12-unit labels
-std::string title_style();                           // the bold 16-unit title
+std::string mark_label_box_style();                     // the pale box behind the label
+std::string stroke_style(std::string_view colour);      // frame, ticks, grid: 1 wide
+std::string text_style();                               // 12-unit labels
+std::string title_style();                              // the bold 16-unit title
 // Legend swatches: a line of a given width, a band's box.
 inline constexpr std::string_view kThinSwatchWidth = "1.5";
 inline constexpr std::string_view kBoldSwatchWidth = "2.5";

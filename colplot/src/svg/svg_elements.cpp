@@ -117,8 +117,10 @@ void write_head(std::string& out, std::string_view title) {
 
 void write_grid(std::string& out, const ValueMapping& frame, const Axis& x_axis, const Axis& y_axis) {
   out += "<g id=\"grid\"" + stroke_style(kGridColour) + ">\n";
-  for (const Tick& tick : x_axis.ticks) write_line(out, frame.x(tick.value), frame.top, frame.x(tick.value), frame.bottom);
-  for (const Tick& tick : y_axis.ticks) write_line(out, frame.left, frame.y(tick.value), frame.right, frame.y(tick.value));
+  for (const Tick& tick : x_axis.ticks)
+    write_line(out, frame.x(tick.value), frame.top, frame.x(tick.value), frame.bottom);
+  for (const Tick& tick : y_axis.ticks)
+    write_line(out, frame.left, frame.y(tick.value), frame.right, frame.y(tick.value));
   out += "</g>\n";
 }
 
@@ -134,7 +136,8 @@ void write_axes(std::string& out, const ValueMapping& frame, const Axis& x_axis,
   }
   out += "</g>\n";
   out += "<g id=\"tick-labels\"" + text_style() + ">\n";
-  for (const Tick& tick : x_axis.ticks) write_text(out, frame.x(tick.value), frame.bottom + kXLabelDrop, "middle", {}, tick.label);
+  for (const Tick& tick : x_axis.ticks)
+    write_text(out, frame.x(tick.value), frame.bottom + kXLabelDrop, "middle", {}, tick.label);
   for (const Tick& tick : y_axis.ticks) {
     write_text(out, frame.left - kYLabelGap, frame.y(tick.value) + kYLabelRise, "end", {}, tick.label);
   }
@@ -189,7 +192,8 @@ void write_titled_path(std::string& out, std::string_view id, std::string_view d
 std::vector<LegendEntry> legend_entries(const std::vector<LegendItem>& items) {
   std::vector<LegendEntry> entries;
   entries.reserve(items.size());
-  for (const LegendItem& item : items) entries.push_back(LegendEntry{text_width(item.text, kCharWidth), item.row_start});
+  for (const LegendItem& item : items)
+    entries.push_back(LegendEntry{text_width(item.text, kCharWidth), item.row_start});
   return entries;
 }
 

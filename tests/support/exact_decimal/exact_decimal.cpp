@@ -179,10 +179,14 @@ std::string round_to_integer(const Decimal& value, int keep) {
 
 std::span<const float> band_limits(int d) {
   switch (d) {
-    case 3: return kLimits3;
-    case 4: return kLimits4;
-    case 6: return kLimits6;
-    default: return {};
+    case 3:
+      return kLimits3;
+    case 4:
+      return kLimits4;
+    case 6:
+      return kLimits6;
+    default:
+      return {};
   }
 }
 

@@ -34,9 +34,7 @@ class Layout {
   constexpr const Item& operator[](std::size_t i) const { return items_[i]; }
   constexpr const Item* begin() const { return items_.data(); }
   constexpr const Item* end() const { return items_.data() + count_; }
-  constexpr std::string_view literal(const Item& item) const {
-    return source_.substr(item.text_at, item.text_len);
-  }
+  constexpr std::string_view literal(const Item& item) const { return source_.substr(item.text_at, item.text_len); }
   // The quote that encloses a literal item: only this one is doubled inside.
   constexpr char quote(const Item& item) const { return source_[item.text_at - 1]; }
   constexpr std::size_t value_count() const {

@@ -27,9 +27,9 @@ struct Item {
   ItemKind kind{};
   bool doubled_quotes = false;  // literal holds '' pairs to collapse
   std::uint8_t digits = 0;      // m of Iw.m, d of Gw.d / Fw.d
-  std::uint8_t text_len = 0;        // literal: length of its text (quotes still doubled)
-  std::uint16_t width = 0;          // w, or n for nX
-  std::uint16_t text_at = 0;        // literal: offset of its text in the source
+  std::uint8_t text_len = 0;    // literal: length of its text (quotes still doubled)
+  std::uint16_t width = 0;      // w, or n for nX
+  std::uint16_t text_at = 0;    // literal: offset of its text in the source
 
   // A with a width (an A without one has width 0); I, G and F always have one.
   constexpr bool has_width() const {

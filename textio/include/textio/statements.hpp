@@ -100,8 +100,8 @@ void read_record(const FixedText<N>& record, LayoutFor<std::type_identity_t<D>..
 // The same, for a record taken from a file's line: a field that cannot be
 // converted is reported with source's file and line.
 template <std::size_t N, typename... D>
-void read_record(const FixedText<N>& record, const DataSource& source,
-                 LayoutFor<std::type_identity_t<D>...> layout, D&... dests) {
+void read_record(const FixedText<N>& record, const DataSource& source, LayoutFor<std::type_identity_t<D>...> layout,
+                 D&... dests) {
   const std::array<Destination, sizeof...(D)> list{Destination(dests)...};
   detail::read_statement(record.trimmed(), layout, list, source, layout.matched_when_built());
 }

@@ -53,12 +53,13 @@ struct KindTable<std::string> : KindRow<ValueKind::text, false> {};
 
 // A type the table names (const or not): a value of a write.
 template <typename T>
-concept StatementValue = requires { KindTable<std::remove_cv_t<T>>::kind; };
+concept StatementValue = requires {
+  KindTable<std::remove_cv_t<T>>::kind;
+};
 
 // A value a read may fill.
 template <typename T>
-concept StatementDestination =
-    StatementValue<T> && !std::is_const_v<T> && KindTable<std::remove_cv_t<T>>::destination;
+concept StatementDestination = StatementValue<T> && !std::is_const_v<T> && KindTable<std::remove_cv_t<T>>::destination;
 
 // The kind of a value or destination of type T; any other type stops the
 // build with the text below.

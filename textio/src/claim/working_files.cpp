@@ -6,6 +6,8 @@
 // none, and opens it again. Lock files left by runs that were killed are
 // swept by the next claim (sweep.hpp). Locks are taken in sorted order, so
 // that two runs never each hold one and wait for the other.
+#include "textio/working_files.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,7 +24,6 @@
 #include "claim/sweep.hpp"
 #include "textio/files.hpp"
 #include "textio/units.hpp"
-#include "textio/working_files.hpp"
 #include "unit/stream.hpp"
 #include "unit/unit.hpp"
 
@@ -122,7 +123,8 @@ void claim_working_files(std::span<const std::string_view> names, const LayoutAt
   std::vector<std::string> wanted;
   for (const std::string_view name : names) {
     std::string lock = lock_file_name(here, system_path(name), fold);
-    const bool held = std::any_of(all.held.begin(), all.held.end(), [&](const Claim& c) { return c.lock_name == lock; });
+    const bool held =
+        std::any_of(all.held.begin(), all.held.end(), [&](const Claim& c) { return c.lock_name == lock; });
     if (!held) wanted.push_back(std::move(lock));
   }
   std::sort(wanted.begin(), wanted.end());

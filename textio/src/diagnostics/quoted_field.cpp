@@ -1,10 +1,10 @@
 // How the locus line shows a field that could not be converted: cut to its
 // first bytes, then made safe to print on a terminal and unambiguous to read.
+#include "diagnostics/quoted_field.hpp"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-#include "diagnostics/quoted_field.hpp"
 
 namespace textio::detail {
 namespace {
@@ -18,7 +18,7 @@ std::size_t multibyte_length(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
   std::size_t length = 0;
-  unsigned char low = 0x80;   // the second byte's range, narrowed for some leads
+  unsigned char low = 0x80;  // the second byte's range, narrowed for some leads
   unsigned char high = 0xBF;
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;

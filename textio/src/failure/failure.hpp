@@ -25,8 +25,8 @@ enum class StatementAccess { read, write };
 // record came from, and the field that could not be converted (nullptr when
 // none). Given a number that is not connected, the locus names the number
 // alone.
-[[noreturn]] void fail_run(std::string_view message, const Unit* unit, const Site& site,
-                           const DataSource& source = {}, const std::string_view* field = nullptr);
+[[noreturn]] void fail_run(std::string_view message, const Unit* unit, const Site& site, const DataSource& source = {},
+                           const std::string_view* field = nullptr);
 [[noreturn]] void fail_run(std::string_view message, std::int32_t unit_number, const Site& site);
 
 // "Cannot <verb> file '<name>': <the system's text for error>".

@@ -7,7 +7,7 @@
 namespace textio::detail {
 
 inline constexpr std::uint32_t kSignBit = 0x8000'0000u;
-inline constexpr std::uint32_t kInfinityBits = 0x7F80'0000u;  // the exponent all ones, no fraction
+inline constexpr std::uint32_t kInfinityBits = 0x7F80'0000u;        // the exponent all ones, no fraction
 inline constexpr std::uint32_t kSmallestNormalBits = 0x0080'0000u;  // below it: zero and the subnormals
 
 }  // namespace textio::detail

@@ -81,8 +81,7 @@ int format_word(char* out, int w, std::string_view word) {
 int format_fixed(char* out, float magnitude, bool negative, int w, int decimals) {
   char text[kTextCapacity];
   char* const digits = text + 1;  // text[0] takes the sign
-  const auto result = std::to_chars(digits, text + kTextCapacity, magnitude,
-                                    std::chars_format::fixed, decimals);
+  const auto result = std::to_chars(digits, text + kTextCapacity, magnitude, std::chars_format::fixed, decimals);
   if (result.ec != std::errc{}) return fill_asterisks(out, w);
   char* end = result.ptr;
   if (decimals == 0) *end++ = '.';  // to_chars leaves out a point with nothing after it
@@ -104,8 +103,7 @@ int format_fixed(char* out, float magnitude, bool negative, int w, int decimals)
 // more than the one of the scientific notation D.DDDe+ee.
 int format_exponent(char* out, float magnitude, bool negative, int w, int d) {
   char sci[kTextCapacity];
-  const auto result = std::to_chars(sci, sci + kTextCapacity, magnitude,
-                                    std::chars_format::scientific, d - 1);
+  const auto result = std::to_chars(sci, sci + kTextCapacity, magnitude, std::chars_format::scientific, d - 1);
   if (result.ec != std::errc{}) return fill_asterisks(out, w);
 
   // sci holds "D.DDDe+XX" ("De+XX" when d is 1): read the exponent back.

@@ -14,12 +14,10 @@ int format_integer(char* out, std::int32_t value, int w, int min_digits) {
   // The magnitude in unsigned arithmetic, so that the most negative value
   // has one too.
   const bool negative = value < 0;
-  const std::uint32_t magnitude =
-      negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  const std::uint32_t magnitude = negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
 
   char digits[16];
-  const int digit_count =
-      static_cast<int>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+  const int digit_count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
   const int zero_count = min_digits > digit_count ? min_digits - digit_count : 0;
   // Compared before adding up, so that a huge min_digits cannot overflow.
   if (zero_count >= w || (negative ? 1 : 0) + zero_count + digit_count > w) {

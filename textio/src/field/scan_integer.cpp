@@ -1,11 +1,10 @@
 // Integer field iW: turns the characters of one field into a 32-bit integer.
-#include "textio/field_scan.hpp"
-
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "field/char_classes.hpp"
+#include "textio/field_scan.hpp"
 
 namespace textio {
 

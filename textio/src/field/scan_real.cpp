@@ -5,8 +5,6 @@
 // and the power allow it, otherwise by the Eisel-Lemire algorithm. Only where
 // that leaves the rounding open does decimal_to_binary convert the digits,
 // kept in a compact buffer with "e" and the power appended.
-#include "textio/field_scan.hpp"
-
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -26,6 +24,7 @@
 #include "field/scan_real/real_sign.hpp"
 #include "field/scan_real/real_word.hpp"
 #include "textio/decimal_to_binary.hpp"
+#include "textio/field_scan.hpp"
 
 namespace textio {
 namespace {
@@ -76,8 +75,7 @@ void raise_underflow() {
 // The powers of ten the conversion can meet: the kept digits (at most
 // kKeptDigits and the appended one) times 10^power with a leading digit's
 // exponent in [kLeadingExponentMinNonzero, kLeadingExponentMaxFinite].
-constexpr int kLowestPower =
-    static_cast<int>(kLeadingExponentMinNonzero) - static_cast<int>(detail::kKeptDigits);
+constexpr int kLowestPower = static_cast<int>(kLeadingExponentMinNonzero) - static_cast<int>(detail::kKeptDigits);
 constexpr int kHighestPower = static_cast<int>(kLeadingExponentMaxFinite);
 
 // Each such power as the conversion reads it ("-166" to "38") after its "e",
@@ -112,8 +110,8 @@ char* write_power(char* out, std::int64_t power) {
 
 // Everything that is no number: the words inf and nan, or a bad value.
 // Out of the common path.
-[[gnu::noinline, gnu::cold]] ScanStatus scan_word(const char* mantissa, const char* stop, const char* end, bool negative,
-                                       float& out) {
+[[gnu::noinline, gnu::cold]] ScanStatus scan_word(const char* mantissa, const char* stop, const char* end,
+                                                  bool negative, float& out) {
   if (stop == mantissa && end - stop >= 3 && (detail::fold_case(*stop) == 'i' || detail::fold_case(*stop) == 'n')) {
     const detail::RealWord word = detail::scan_real_word(std::string_view(stop, static_cast<std::size_t>(end - stop)));
     if (!word.ok) return ScanStatus::bad_value;
@@ -154,7 +152,7 @@ ScanStatus converted(std::uint32_t magnitude_bits, bool negative, float& out) {
 // out as text for decimal_to_binary, which rounds exactly however many
 // digits there are.
 [[gnu::noinline, gnu::cold]] ScanStatus convert_text(char* first, char* kept, std::int64_t power, bool negative,
-                                          float& out) {
+                                                     float& out) {
   const std::int64_t leading_exponent = power + (kept - first) - 1;
   const char* const tail = write_power(kept, power);
   float magnitude = 0.0f;
@@ -191,8 +189,7 @@ ScanStatus converted(std::uint32_t magnitude_bits, bool negative, float& out) {
 // The field after its leading blanks and sign, from mantissa (before the
 // end) on, read as kReach tells.
 template <detail::FieldReach kReach>
-ScanStatus scan_number(detail::FieldText field, const char* mantissa, bool negative, int implied_decimals,
-                       float& out) {
+ScanStatus scan_number(detail::FieldText field, const char* mantissa, bool negative, int implied_decimals, float& out) {
   const char* const end = field.end;
   char text[detail::kCompactSize];
   const detail::RealDigits digits = detail::scan_real_digits<kReach>(field, mantissa, text);
@@ -241,7 +238,7 @@ ScanStatus scan_number(detail::FieldText field, const char* mantissa, bool negat
 
 // Fields longer than kKeptDigits characters: rare, so out of the common path.
 [[gnu::noinline, gnu::cold]] ScanStatus scan_long_number(detail::FieldText field, const char* mantissa, bool negative,
-                                              int implied_decimals, float& out) {
+                                                         int implied_decimals, float& out) {
   return scan_number<detail::FieldReach::capped>(field, mantissa, negative, implied_decimals, out);
 }
 

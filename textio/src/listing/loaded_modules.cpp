@@ -1,10 +1,11 @@
 // The table of loaded modules behind the call listings' "name+0xOFFSET".
+#include "listing/loaded_modules.hpp"
+
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
 
 #include "diagnostics/base_name.hpp"
-#include "listing/loaded_modules.hpp"
 
 namespace textio::detail {
 namespace {

@@ -2,6 +2,8 @@
 // listing on standard error, then the signal's default action, so that the
 // process ends by the same signal. Only async-signal-safe calls in the
 // handler: the listing uses what was recorded at start-up.
+#include "run/fatal_signals.hpp"
+
 #include <signal.h>
 
 #include <cstddef>
@@ -10,7 +12,6 @@
 #include "diagnostics/fixed_line.hpp"
 #include "diagnostics/write_stderr.hpp"
 #include "listing/call_listing.hpp"
-#include "run/fatal_signals.hpp"
 
 namespace textio::detail {
 namespace {

@@ -1,6 +1,8 @@
 // The run's lifecycle: its start, and the one routine through which it ends:
 // the normal end, the orderly stop, the fatal input/output error and
 // exhausted memory (whose reports run/fail_run.cpp writes).
+#include "textio/run.hpp"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,7 +20,6 @@
 #include "run/end_run.hpp"
 #include "run/fatal_signals.hpp"
 #include "textio/harness.hpp"
-#include "textio/run.hpp"
 #include "textio/working_files.hpp"
 #include "unit/unit.hpp"
 

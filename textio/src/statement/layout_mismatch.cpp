@@ -1,8 +1,9 @@
 // The failure of a statement whose values do not fit its layout. Literal
 // layouts never get here: they are matched when the program is built.
+#include "statement/layout_mismatch.hpp"
+
 #include <string>
 
-#include "statement/layout_mismatch.hpp"
 #include "textio/layout_at.hpp"
 
 namespace textio::detail {

@@ -1,10 +1,11 @@
 // The file services: whether a name's file exists, and whether two names
 // denote one file.
+#include "textio/files.hpp"
+
 #include <sys/stat.h>
 
 #include <string>
 
-#include "textio/files.hpp"
 #include "unit/file_identity.hpp"
 
 namespace textio {

@@ -4,6 +4,8 @@
 // from outside writes the due bytes first. A signal handler may write them
 // too, so every change to what is due or written, other than adding due
 // bytes, is made with signals blocked.
+#include "unit/gathered_output.hpp"
+
 #include <signal.h>
 #include <unistd.h>
 
@@ -11,7 +13,6 @@
 #include <cstring>
 
 #include "diagnostics/write_stderr.hpp"
-#include "unit/gathered_output.hpp"
 #include "unit/stream.hpp"
 #include "unit/uninitialised_buffer.hpp"
 

@@ -36,7 +36,7 @@ struct Unit {
   Access access = Access::read_write;
   EndState end = EndState::before_end;
   int fd = -1;
-  bool regular = false;  // buffered exactly when the descriptor is a regular file
+  bool regular = false;      // buffered exactly when the descriptor is a regular file
   std::uint64_t device = 0;  // of a file opened by name: which file it is
   std::uint64_t inode = 0;
   // A regular file opened by name that no other connection shares: its
@@ -54,7 +54,7 @@ struct Unit {
   std::size_t in_len = 0;
   bool in_eof = false;
   std::size_t in_plain = 0;  // the block holds no CR before this offset (checked up to it)
-  bool pending_cr = false;  // the last record ended with a CR: drop a leading LF
+  bool pending_cr = false;   // the last record ended with a CR: drop a leading LF
   // Records begun by read statements since the open: the line number of the
   // record in hand, for the locus of a field that cannot be converted.
   std::int64_t records_read = 0;

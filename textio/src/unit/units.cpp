@@ -1,4 +1,6 @@
 // Connecting files to units and disconnecting them.
+#include "textio/units.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "textio/files.hpp"
-#include "textio/units.hpp"
 #include "unit/file_identity.hpp"
 #include "unit/gathered_output.hpp"
 #include "unit/statement_entry.hpp"
@@ -62,7 +63,7 @@ void open_unit(std::int32_t number, std::string_view name, OpenStatus status, Si
     }
   }
   if (fd < 0) {
-    const int refusal = errno;  // the last attempt's, before anything can change it
+    const int refusal = errno;                                      // the last attempt's, before anything can change it
     fail_run(cannot_message("open", path, refusal), number, site);  // the number is free again here
   }
 

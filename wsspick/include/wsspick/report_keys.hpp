@@ -61,7 +61,8 @@ inline LineKeys find_line_keys(std::string_view line) {
   for (; at < starts && at + kColumns <= line.size(); at += kColumns) {
     Columns columns;
     std::memcpy(&columns, line.data() + at, kColumns);
-    seen |= (columns == static_cast<unsigned char>(kBlockKey[0])) | (columns == static_cast<unsigned char>(kParameterKey[0]));
+    seen |= (columns == static_cast<unsigned char>(kBlockKey[0])) |
+            (columns == static_cast<unsigned char>(kParameterKey[0]));
   }
   std::uint64_t halves[2];
   std::memcpy(halves, &seen, sizeof halves);

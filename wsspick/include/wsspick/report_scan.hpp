@@ -15,13 +15,13 @@ namespace wsspick {
 
 // Where the excerpt of the current fit stands.
 enum class ExcerptStep : std::uint8_t {
-  idle,            // no excerpt being copied
-  header,          // the parameter-section line, with fit number and WSS
-  fixed_line_1,    // the four lines after it are copied whatever they hold
+  idle,          // no excerpt being copied
+  header,        // the parameter-section line, with fit number and WSS
+  fixed_line_1,  // the four lines after it are copied whatever they hold
   fixed_line_2,
   fixed_line_3,
   fixed_line_4,
-  while_bracket,   // each line holding ")" is copied, and the first without it
+  while_bracket,  // each line holding ")" is copied, and the first without it
 };
 
 struct ScanState {

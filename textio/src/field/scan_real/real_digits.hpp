@@ -26,12 +26,13 @@ inline constexpr std::ptrdiff_t kKeptDigits = 120;
 inline constexpr std::size_t kCompactSize = kKeptDigits + 1 + 8;
 
 // 10^0 to 10^8: the weight of a run of up to eight digits joined on.
-inline constexpr std::uint64_t kChunkWeights[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
+inline constexpr std::uint64_t kChunkWeights[] = {1,       10,        100,        1'000,      10'000,
+                                                  100'000, 1'000'000, 10'000'000, 100'000'000};
 
 struct RealDigits {
-  const char* stop;  // the field's end, or its first character that is no digit, blank or point
-  char* first;       // the first significant digit in the buffer
-  char* kept;        // past the last kept digit (and the appended one)
+  const char* stop;    // the field's end, or its first character that is no digit, blank or point
+  char* first;         // the first significant digit in the buffer
+  char* kept;          // past the last kept digit (and the appended one)
   std::int64_t scale;  // power of ten that the kept digits are multiplied by
   // The kept digits as an integer, modulo 2^64: exact when there are at most
   // 19 (10^19 < 2^64); leading zeros add nothing to it.

@@ -9,6 +9,8 @@
 // every build type lists them, functions with internal linkage included.
 // Serves on exhausted memory too: no operator new here, only the C
 // allocator inside libdw and the demangler, and a fixed line buffer.
+#include "listing/call_listing.hpp"
+
 #include <dwarf.h>
 #include <elfutils/libdw.h>
 #include <elfutils/libdwfl.h>
@@ -24,7 +26,6 @@
 #include "diagnostics/fixed_line.hpp"
 #include "diagnostics/write_stderr.hpp"
 #include "listing/call_frames.hpp"
-#include "listing/call_listing.hpp"
 #include "listing/function_name.hpp"
 #include "listing/loaded_modules.hpp"
 
@@ -33,8 +34,7 @@ namespace {
 
 // No search for separate debug information: it would look on the disk and,
 // were it so configured, on the network, while a failing run reports.
-int no_separate_debuginfo(Dwfl_Module*, void**, const char*, Dwarf_Addr, const char*, const char*, GElf_Word,
-                          char**) {
+int no_separate_debuginfo(Dwfl_Module*, void**, const char*, Dwarf_Addr, const char*, const char*, GElf_Word, char**) {
   return -1;
 }
 
@@ -248,9 +248,8 @@ void add_frame(Listing& listing, Dwfl_Module* module, Dwarf_Addr pc, const char*
     Dwfl_Module* module = dwfl != nullptr ? dwfl_addrmodule(dwfl, pc) : nullptr;
     GElf_Off offset = 0;
     GElf_Sym symbol{};
-    const char* name = module != nullptr
-                           ? dwfl_module_addrinfo(module, pc, &offset, &symbol, nullptr, nullptr, nullptr)
-                           : nullptr;
+    const char* name =
+        module != nullptr ? dwfl_module_addrinfo(module, pc, &offset, &symbol, nullptr, nullptr, nullptr) : nullptr;
     if (name == nullptr) {
       listing.add_unnamed(spot, address);
     } else if (!is_entry_symbol(name)) {

@@ -1,13 +1,13 @@
 // The table of loaded modules, from the dynamic linker's list of every
 // module's loaded segments; the program is named by its own file.
+#include "listing/loaded_modules.hpp"
+
 #include <elf.h>
 #include <link.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <string_view>
-
-#include "listing/loaded_modules.hpp"
 
 namespace textio::detail {
 namespace {

@@ -1,9 +1,10 @@
 // The call listings where the system has no backtrace(): the report keeps
 // its three parts, and its listing is one line that says so.
+#include "listing/call_listing.hpp"
+
 #include <string_view>
 
 #include "diagnostics/write_stderr.hpp"
-#include "listing/call_listing.hpp"
 
 namespace textio::detail {
 namespace {

@@ -8,6 +8,8 @@
 // "?? (colmerge+0x128d8)", its offset from where the program was loaded.
 // Serves on exhausted memory too: no operator new here, only the C
 // allocator inside the demangler, and a fixed line buffer.
+#include "listing/call_listing.hpp"
+
 #include <dlfcn.h>
 #include <execinfo.h>
 
@@ -16,7 +18,6 @@
 #include "diagnostics/fixed_line.hpp"
 #include "diagnostics/write_stderr.hpp"
 #include "listing/call_frames.hpp"
-#include "listing/call_listing.hpp"
 #include "listing/function_name.hpp"
 #include "listing/loaded_modules.hpp"
 

@@ -4,6 +4,8 @@
 // reaches is found by asking dladdr() about addresses above one of its
 // functions, doubling the step until one lies outside, then halving the gap.
 // A frame in any other module shows as a bare address.
+#include "listing/loaded_modules.hpp"
+
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -13,7 +15,6 @@
 #include <string_view>
 
 #include "failure/run_state.hpp"
-#include "listing/loaded_modules.hpp"
 
 namespace textio::detail {
 namespace {
