@@ -56,7 +56,7 @@ PY
   echo "clang-tidy, $preset preset ($*): $(grep -c '^clang-tidy' "$log" || true) files read, status $status"
 }
 
-tidy test textio cli colmerge wsspick colplot tests
+tidy test textio cli fitrules colmerge wsspick colplot tests
 tidy fuzz fuzz
 tidy bench bench
 if [ "$failed" -ne 0 ]; then

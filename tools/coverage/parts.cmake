@@ -11,6 +11,7 @@
 set(COVERAGE_PARTS
   "textio      88.95       79.56         textio"
   "cli         99          92.75         cli"
+  "fitrules    0           0             fitrules"
   "colmerge    99          98.18         colmerge"
   "wsspick     99          90            wsspick"
   "colplot     96.01       89.38         colplot")
