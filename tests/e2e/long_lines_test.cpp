@@ -56,7 +56,7 @@ TEST(LongLines, ColmergeReadsAHugeFieldInBoundedMemory) {
       "run0001   \t     2.000    \t     1.000    \t     2.000    \n"
       "run0002   \t      Infinity\t     1.000    \t      Infinity\n";
   EXPECT_EQ(scene.read("All_run.txt").substr(0, rows.size()), rows);
-  const long limit_kib = static_cast<long>((3 * line.size() + 4 * 1024 * 1024) / 1024);
+  const long limit_kib = static_cast<long>((3 * line.size() + std::size_t{4} * 1024 * 1024) / 1024);
   EXPECT_LT(r.peak_kib, limit_kib);
   RecordProperty("peak_kib", static_cast<int>(r.peak_kib));
 }

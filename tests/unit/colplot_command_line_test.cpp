@@ -17,6 +17,7 @@ using colplot::CommandLine;
 CommandLine parse(std::vector<std::string> args) {
   args.insert(args.begin(), "colplot");
   std::vector<const char*> argv;
+  argv.reserve(args.size());
   for (const std::string& arg : args) argv.push_back(arg.c_str());
   return colplot::parse_command_line(static_cast<int>(argv.size()), argv.data());
 }

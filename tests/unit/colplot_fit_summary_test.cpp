@@ -19,6 +19,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 std::vector<colplot::Fit> fits_of(const std::vector<float>& values) {
   std::vector<colplot::Fit> fits;
+  fits.reserve(values.size());
   for (const float v : values) fits.push_back({static_cast<long>(fits.size()) + 1, 0, v, ""});
   return fits;
 }

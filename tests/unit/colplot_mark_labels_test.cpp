@@ -14,7 +14,6 @@ namespace {
 using colplot::MarkLabelPlace;
 using colplot::MarkLabelRequest;
 using colplot::PlotArea;
-using colplot::PlotPoint;
 
 const PlotArea kArea{60, 780, 50, 410};
 

@@ -257,6 +257,7 @@ void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOp
   std::vector<std::string> names;
   if (several) {
     std::vector<std::string> paths;
+    paths.reserve(tables.size());
     for (const InputFile* table : tables) paths.push_back(table->name());
     names = condition_names(paths);
   } else {
@@ -302,6 +303,7 @@ void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOp
     for (MarkedRun& run : runs_of_mark) marked_runs.push_back(std::move(run));
   }
   std::vector<std::span<const float>> xs;
+  xs.reserve(surveys.size());
   for (const Survey& survey : surveys) xs.emplace_back(survey.x);
   chart.marks(xs, marked_runs);
   chart.finish();

@@ -43,7 +43,7 @@ void read_argument_as_reply(std::int32_t n, LayoutFor<std::type_identity_t<D>> l
 
 // Reads one whole record of any length (its line end not included) into
 // line, with an end-of-file handler.
-[[nodiscard]] ReadStatus read_whole_record(std::int32_t unit, std::string& line, Site site = Site::here());
+[[nodiscard]] ReadStatus read_whole_record(std::int32_t number, std::string& line, Site site = Site::here());
 
 // Converts a real field given as a text of any length by the real-field
 // rules; a bad value fails the run with "Bad value during floating point
@@ -54,9 +54,9 @@ float read_real_field(std::string_view field, int implied_decimals = 0, Site sit
 float read_real_field(std::string_view field, const DataSource& source, int implied_decimals = 0,
                       Site site = Site::here());
 
-// Where the record the last read statement on unit took came from: the
+// Where the record the last read statement on unit number took came from: the
 // unit's file name and that record's line number (1 for the first record
 // after the open). The name stays valid while the unit is connected.
-DataSource last_record_source(std::int32_t unit);
+DataSource last_record_source(std::int32_t number);
 
 }  // namespace textio

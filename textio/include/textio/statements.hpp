@@ -30,12 +30,11 @@ namespace detail {
 // layout when the program was built; otherwise the statement matches them
 // first, and a mismatch fails the run with "Layout '...' does not match its
 // values".
-void write_statement(std::int32_t unit, const LayoutAt& layout, std::span<const Value> values, bool values_matched);
-void write_statement(std::span<char> record, const LayoutAt& layout, std::span<const Value> values,
-                     bool values_matched);
-ReadStatus read_statement(std::int32_t unit, const LayoutAt& layout, std::span<const Destination> dests,
-                          bool end_handler, bool dests_matched);
-void read_statement(std::string_view record, const LayoutAt& layout, std::span<const Destination> dests,
+void write_statement(std::int32_t number, const LayoutAt& at, std::span<const Value> values, bool values_matched);
+void write_statement(std::span<char> target, const LayoutAt& at, std::span<const Value> values, bool values_matched);
+ReadStatus read_statement(std::int32_t number, const LayoutAt& at, std::span<const Destination> dests, bool end_handler,
+                          bool dests_matched);
+void read_statement(std::string_view record, const LayoutAt& at, std::span<const Destination> dests,
                     const DataSource& source, bool dests_matched);
 }  // namespace detail
 
