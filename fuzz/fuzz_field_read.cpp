@@ -209,6 +209,7 @@ constexpr std::array kLayouts = {"(i5)",      "(i12)",        "(i1)",  "(i64)", 
 const textio::LayoutAt& layout_at(std::size_t i) {
   static const std::vector<textio::LayoutAt> parsed = [] {
     std::vector<textio::LayoutAt> all;
+    all.reserve(std::size(kLayouts));
     for (const char* source : kLayouts) all.emplace_back(*textio::Layout::parse(source));
     return all;
   }();

@@ -71,7 +71,7 @@ IntegerReading read_integer_rules(std::string_view field) {
 }
 
 RealReading read_real_rules(std::string_view field, int implied_decimals) {
-  const RealReading bad{RealReading::Kind::bad_value, false, {}};
+  RealReading bad{RealReading::Kind::bad_value, false, {}};
   std::size_t i = 0;
   while (i < field.size() && field[i] == ' ') ++i;
   if (i == field.size()) return {};

@@ -22,7 +22,12 @@ void remove_scratch_folder() {
     }
     closedir(dir);
   }
-  for (const std::string& name : names) unlink((folder + "/" + name).c_str());
+  for (const std::string& name : names) {
+    std::string path = folder;
+    path += '/';
+    path += name;
+    unlink(path.c_str());
+  }
   rmdir(folder.c_str());
 }
 
@@ -54,7 +59,7 @@ const std::string& scratch_folder() {
 }
 
 std::string write_scratch_file(std::string_view name, std::string_view bytes) {
-  const std::string path = scratch_folder() + "/" + std::string(name);
+  std::string path = scratch_folder() + "/" + std::string(name);
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   FUZZ_CHECK(fd >= 0, path);
   std::size_t done = 0;

@@ -23,8 +23,6 @@ using testsupport::files_in;
 using testsupport::flat_table;
 using testsupport::kFits;
 using testsupport::read_file;
-using testsupport::run_process;
-using testsupport::RunOptions;
 using testsupport::RunResult;
 using testsupport::TempDir;
 using testsupport::write_file;

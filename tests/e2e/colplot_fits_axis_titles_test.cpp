@@ -14,7 +14,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using testsupport::colplot;
 using testsupport::read_file;
 using testsupport::RunResult;

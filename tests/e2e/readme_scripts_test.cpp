@@ -104,7 +104,7 @@ std::vector<std::string> readme_commands() {
 }
 
 fs::path examples_copy(const TempDir& scratch, const std::string& name) {
-  const fs::path folder = scratch / name;
+  fs::path folder = scratch / name;
   fs::copy(kSource / "examples", folder, fs::copy_options::recursive);
   return folder;
 }
@@ -125,7 +125,7 @@ RunResult run_shell(const std::string& command, const fs::path& folder, const st
 
 // colmerge and wsspick given the same replies directly, not through a shell.
 fs::path direct_runs(const TempDir& scratch) {
-  const fs::path folder = examples_copy(scratch, "direct");
+  fs::path folder = examples_copy(scratch, "direct");
   const std::vector<std::pair<std::string, std::vector<std::string>>> runs = {{PROGRAM_colmerge, {"peak0001.DAT", "4"}},
                                                                               {PROGRAM_wsspick, {"binding", "5"}}};
   for (const auto& [program, args] : runs) {
