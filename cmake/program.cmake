@@ -4,7 +4,8 @@
 # entry src/main.cpp form the library NAME_core, with the public headers of
 # NAME/include and the private ones beside the sources (a job folder's
 # included as "<folder>/<name>.hpp"), so that tests and fuzz targets can run
-# its parts in process. LINK takes target_link_libraries' words: libraries
+# its parts in process. A program without NAME/include keeps every header
+# beside its source: src/ is then the include root of whatever links NAME_core. LINK takes target_link_libraries' words: libraries
 # after PRIVATE are the sources' own. The program is the entry linked with
 # that library; CALL_LISTING links what its error reports' call listing
 # needs. RENDERER is a source deeper in src/ that the build chose for the
@@ -16,7 +17,11 @@ function(add_program name)
   file(GLOB sources CONFIGURE_DEPENDS ${src}/*.cpp ${src}/*/*.cpp)
   list(REMOVE_ITEM sources ${src}/main.cpp)
   add_library(${name}_core STATIC ${sources})
-  target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include PRIVATE ${src})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include PRIVATE ${src})
+  else()
+    target_include_directories(${name}_core PUBLIC ${src})
+  endif()
   target_link_libraries(${name}_core PUBLIC ${arg_LINK})
 
   add_executable(${name} src/main.cpp)

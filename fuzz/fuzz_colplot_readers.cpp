@@ -24,10 +24,10 @@
 #include <thread>
 #include <vector>
 
-#include "colplot/excerpt_reader.hpp"
-#include "colplot/fit_summary.hpp"
-#include "colplot/table_reader.hpp"
+#include "chart/fit_summary.hpp"
 #include "fuzz_check.hpp"
+#include "input/excerpt_reader.hpp"
+#include "input/table_reader.hpp"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "colplot/program.hpp"
+#include "program.hpp"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "colplot/chart_format.hpp"
-#include "colplot/chart_names.hpp"
-#include "colplot/command_line.hpp"
-#include "colplot/failure.hpp"
+#include "base/failure.hpp"
+#include "chart/chart_names.hpp"
+#include "command/command_line.hpp"
 #include "draw/fits_chart.hpp"
 #include "draw/table_chart.hpp"
 #include "input/input_file.hpp"
+#include "output/chart_format.hpp"
 #include "output/chart_output.hpp"
 #include "output/render.hpp"
 

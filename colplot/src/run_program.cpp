@@ -5,11 +5,11 @@
 #include <new>
 #include <string>
 
+#include "base/failure.hpp"
 #include "cli/info_request.hpp"
-#include "colplot/command_line.hpp"
-#include "colplot/failure.hpp"
-#include "colplot/program.hpp"
+#include "command/command_line.hpp"
 #include "command/usage.hpp"
+#include "program.hpp"
 
 namespace colplot {
 namespace {

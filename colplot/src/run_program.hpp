@@ -1,5 +1,5 @@
 // colplot's run, from the command line to the exit status, around the
-// program's body (colplot/program.hpp).
+// program's body (program.hpp).
 #pragma once
 
 namespace colplot {

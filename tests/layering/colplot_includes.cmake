@@ -1,11 +1,10 @@
 # colplot's sources include one way: each folder of colplot/src may include
 # its own headers and those of the folders below it, never one above or
-# beside it. A public header (colplot/NAME.hpp) belongs to the folder of its
-# source NAME.cpp, or to the folder named below for a header without one.
-# The sources in src/ itself (main.cpp, the run and the program's body) are
-# the top: they may include anything, and only they include a header of src/
-# by its bare name. cli/, textio/ and fitrules/ are other libraries. Run as
-# `cmake -DSOURCE_DIR=<colplot> -P`.
+# beside it. Every header sits beside its source, so the folder a file is in
+# is the folder it belongs to. The sources in src/ itself (main.cpp, the run
+# and the program's body) are the top: they may include anything, and only
+# they include a header of src/ by its bare name. cli/, textio/ and fitrules/
+# are other libraries. Run as `cmake -DSOURCE_DIR=<colplot> -P`.
 cmake_minimum_required(VERSION 3.25)
 set(rank_command 0)
 set(rank_draw 1)
@@ -13,25 +12,11 @@ set(rank_output 2)
 set(rank_svg 2)
 set(rank_chart 3)
 set(rank_input 4)
-set(header_only_chart_options draw)
-set(header_only_failure input)
+set(rank_base 5)
 set(other_libraries cli textio fitrules)
 
 # The folder a colplot source belongs to: "top" for src/NAME.cpp.
 function(folder_of source out)
-  if(source MATCHES "^include/colplot/([a-z_]+)\\.hpp$")
-    set(name ${CMAKE_MATCH_1})
-    if(DEFINED header_only_${name})
-      set(${out} ${header_only_${name}} PARENT_SCOPE)
-      return()
-    endif()
-    file(GLOB defining RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*/${name}.cpp" "${SOURCE_DIR}/src/${name}.cpp")
-    if(defining STREQUAL "")
-      set(${out} "" PARENT_SCOPE)
-      return()
-    endif()
-    set(source "src/${defining}")
-  endif()
   if(source MATCHES "^src/([a-z_]+)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
   elseif(source MATCHES "^src/[a-z_]+\\.[ch]pp$")
@@ -62,9 +47,6 @@ foreach(source IN LISTS sources)
     set(to ${CMAKE_MATCH_1})
     if(to IN_LIST other_libraries)
       continue()
-    endif()
-    if(to STREQUAL "colplot")
-      folder_of("include/colplot/${CMAKE_MATCH_2}.hpp" to)
     endif()
     if(to STREQUAL from OR from STREQUAL "top")
       continue()

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "colplot/axis_ticks.hpp"
+#include "chart/axis_ticks.hpp"
 
 namespace {
 

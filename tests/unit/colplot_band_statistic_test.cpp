@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "colplot/band_statistic.hpp"
+#include "chart/band_statistic.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "colplot/cell_value.hpp"
-#include "colplot/value_mapping.hpp"
+#include "chart/value_mapping.hpp"
+#include "input/cell_value.hpp"
 
 namespace {
 

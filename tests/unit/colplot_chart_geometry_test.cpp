@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "colplot/chart_geometry.hpp"
-#include "colplot/text_wrap.hpp"
+#include "chart/chart_geometry.hpp"
+#include "chart/text_wrap.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "colplot/chart_format.hpp"
-#include "colplot/chart_names.hpp"
+#include "chart/chart_names.hpp"
+#include "output/chart_format.hpp"
 
 namespace {
 

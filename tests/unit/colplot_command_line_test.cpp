@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "colplot/command_line.hpp"
+#include "command/command_line.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "colplot/excerpt_reader.hpp"
+#include "input/excerpt_reader.hpp"
 
 namespace {
 

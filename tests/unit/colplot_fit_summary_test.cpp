@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "colplot/excerpt_reader.hpp"
-#include "colplot/fit_summary.hpp"
+#include "chart/fit_summary.hpp"
 #include "fit_band_rows.hpp"
+#include "input/excerpt_reader.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "colplot/chart_geometry.hpp"
-#include "colplot/mark_labels.hpp"
+#include "chart/chart_geometry.hpp"
+#include "chart/mark_labels.hpp"
 
 namespace {
 

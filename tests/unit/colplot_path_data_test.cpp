@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "colplot/chart_geometry.hpp"
-#include "colplot/path_data.hpp"
-#include "colplot/value_mapping.hpp"
+#include "chart/chart_geometry.hpp"
+#include "chart/value_mapping.hpp"
+#include "svg/path_data.hpp"
 
 namespace {
 

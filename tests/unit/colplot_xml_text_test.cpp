@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "colplot/xml_text.hpp"
+#include "svg/xml_text.hpp"
 
 namespace {
 

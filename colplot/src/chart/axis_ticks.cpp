@@ -1,4 +1,4 @@
-#include "colplot/axis_ticks.hpp"
+#include "chart/axis_ticks.hpp"
 
 #include <algorithm>
 #include <charconv>

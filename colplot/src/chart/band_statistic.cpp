@@ -1,4 +1,4 @@
-#include "colplot/band_statistic.hpp"
+#include "chart/band_statistic.hpp"
 
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>

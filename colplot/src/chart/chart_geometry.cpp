@@ -1,8 +1,8 @@
-#include "colplot/chart_geometry.hpp"
+#include "chart/chart_geometry.hpp"
 
 #include <algorithm>
 
-#include "colplot/text_wrap.hpp"
+#include "chart/text_wrap.hpp"
 
 namespace colplot {
 namespace {

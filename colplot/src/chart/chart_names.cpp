@@ -1,4 +1,4 @@
-#include "colplot/chart_names.hpp"
+#include "chart/chart_names.hpp"
 
 #include <algorithm>
 

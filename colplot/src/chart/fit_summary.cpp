@@ -1,4 +1,4 @@
-#include "colplot/fit_summary.hpp"
+#include "chart/fit_summary.hpp"
 
 #include <algorithm>
 #include <cmath>

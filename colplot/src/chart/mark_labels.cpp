@@ -1,4 +1,4 @@
-#include "colplot/mark_labels.hpp"
+#include "chart/mark_labels.hpp"
 
 namespace colplot {
 namespace {

@@ -1,4 +1,4 @@
-#include "colplot/text_wrap.hpp"
+#include "chart/text_wrap.hpp"
 
 namespace colplot {
 

@@ -1,4 +1,4 @@
-#include "colplot/value_mapping.hpp"
+#include "chart/value_mapping.hpp"
 
 namespace colplot {
 

@@ -1,4 +1,4 @@
-#include "colplot/command_line.hpp"
+#include "command/command_line.hpp"
 
 #include <getopt.h>
 
@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "colplot/chart_format.hpp"
 #include "command/option_parser.hpp"
 #include "input/number_text.hpp"
+#include "output/chart_format.hpp"
 
 namespace colplot {
 namespace {

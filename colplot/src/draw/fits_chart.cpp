@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "colplot/chart_names.hpp"
-#include "colplot/excerpt_reader.hpp"
-#include "colplot/fit_summary.hpp"
-#include "colplot/path_data.hpp"
-#include "colplot/value_mapping.hpp"
+#include "chart/chart_names.hpp"
+#include "chart/fit_summary.hpp"
+#include "chart/value_mapping.hpp"
+#include "input/excerpt_reader.hpp"
+#include "svg/path_data.hpp"
 #include "svg/style.hpp"
 #include "svg/svg_elements.hpp"
 

@@ -5,7 +5,7 @@
 // legend.
 #pragma once
 
-#include "colplot/chart_options.hpp"
+#include "draw/chart_options.hpp"
 #include "input/input_file.hpp"
 #include "output/chart_output.hpp"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "colplot/axis_ticks.hpp"
-#include "colplot/band_statistic.hpp"
-#include "colplot/chart_names.hpp"
-#include "colplot/failure.hpp"
-#include "colplot/table_reader.hpp"
-#include "colplot/value_mapping.hpp"
+#include "base/failure.hpp"
+#include "chart/axis_ticks.hpp"
+#include "chart/band_statistic.hpp"
+#include "chart/chart_names.hpp"
+#include "chart/value_mapping.hpp"
+#include "input/table_reader.hpp"
 #include "svg/table_chart_writer.hpp"
 
 namespace colplot {

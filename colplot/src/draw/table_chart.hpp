@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "colplot/chart_options.hpp"
-#include "colplot/failure.hpp"
+#include "base/failure.hpp"
+#include "draw/chart_options.hpp"
 #include "input/input_file.hpp"
 #include "output/chart_output.hpp"
 

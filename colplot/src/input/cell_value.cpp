@@ -1,4 +1,4 @@
-#include "colplot/cell_value.hpp"
+#include "input/cell_value.hpp"
 
 #include <limits>
 #include <optional>

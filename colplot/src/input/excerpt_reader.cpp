@@ -1,10 +1,10 @@
-#include "colplot/excerpt_reader.hpp"
+#include "input/excerpt_reader.hpp"
 
-#include "colplot/cell_value.hpp"
-#include "colplot/failure.hpp"
-#include "colplot/line_source.hpp"
+#include "base/failure.hpp"
 #include "fitrules/section_key.hpp"
+#include "input/cell_value.hpp"
 #include "input/failure_text.hpp"
+#include "input/line_source.hpp"
 #include "input/number_text.hpp"
 
 namespace colplot {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "colplot/failure.hpp"
-#include "colplot/line_source.hpp"
+#include "base/failure.hpp"
 #include "input/failure_text.hpp"
+#include "input/line_source.hpp"
 
 namespace colplot {
 namespace {

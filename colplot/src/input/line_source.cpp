@@ -1,4 +1,4 @@
-#include "colplot/line_source.hpp"
+#include "input/line_source.hpp"
 
 #include <unistd.h>
 

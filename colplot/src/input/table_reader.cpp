@@ -1,9 +1,9 @@
-#include "colplot/table_reader.hpp"
+#include "input/table_reader.hpp"
 
 #include <string_view>
 #include <utility>
 
-#include "colplot/cell_value.hpp"
+#include "input/cell_value.hpp"
 #include "input/failure_text.hpp"
 
 namespace colplot {

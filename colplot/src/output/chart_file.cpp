@@ -11,7 +11,7 @@
 #include <cstring>
 #include <utility>
 
-#include "colplot/chart_names.hpp"
+#include "chart/chart_names.hpp"
 #include "input/failure_text.hpp"
 
 namespace colplot {

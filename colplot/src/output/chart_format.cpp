@@ -1,9 +1,9 @@
-#include "colplot/chart_format.hpp"
+#include "output/chart_format.hpp"
 
 #include <algorithm>
 #include <cctype>
 
-#include "colplot/chart_names.hpp"
+#include "chart/chart_names.hpp"
 
 namespace colplot {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "colplot/chart_geometry.hpp"
+#include "chart/chart_geometry.hpp"
 #include "output/render.hpp"
 
 namespace colplot {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "colplot/chart_format.hpp"
 #include "output/chart_file.hpp"
+#include "output/chart_format.hpp"
 
 namespace colplot {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "chart/byte_sink.hpp"
-#include "colplot/chart_format.hpp"
+#include "output/chart_format.hpp"
 
 namespace colplot {
 

@@ -1,9 +1,9 @@
-#include "colplot/path_data.hpp"
+#include "svg/path_data.hpp"
 
 #include <algorithm>
 
-#include "colplot/chart_geometry.hpp"
-#include "colplot/value_mapping.hpp"
+#include "chart/chart_geometry.hpp"
+#include "chart/value_mapping.hpp"
 #include "svg/svg_number.hpp"
 
 namespace colplot {

@@ -1,10 +1,10 @@
 #include "svg/svg_elements.hpp"
 
-#include "colplot/path_data.hpp"
-#include "colplot/text_wrap.hpp"
-#include "colplot/xml_text.hpp"
+#include "chart/text_wrap.hpp"
+#include "svg/path_data.hpp"
 #include "svg/style.hpp"
 #include "svg/svg_number.hpp"
+#include "svg/xml_text.hpp"
 
 namespace colplot {
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "colplot/axis_ticks.hpp"
-#include "colplot/chart_geometry.hpp"
-#include "colplot/value_mapping.hpp"
+#include "chart/axis_ticks.hpp"
+#include "chart/chart_geometry.hpp"
+#include "chart/value_mapping.hpp"
 
 namespace colplot {
 

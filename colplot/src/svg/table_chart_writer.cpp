@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "colplot/mark_labels.hpp"
-#include "colplot/path_data.hpp"
-#include "colplot/text_wrap.hpp"
-#include "colplot/xml_text.hpp"
+#include "chart/mark_labels.hpp"
+#include "chart/text_wrap.hpp"
+#include "svg/path_data.hpp"
+#include "svg/xml_text.hpp"
 
 namespace colplot {
 namespace {

@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/axis_ticks.hpp"
 #include "chart/byte_sink.hpp"
-#include "colplot/axis_ticks.hpp"
-#include "colplot/chart_geometry.hpp"
-#include "colplot/value_mapping.hpp"
+#include "chart/chart_geometry.hpp"
+#include "chart/value_mapping.hpp"
 #include "svg/style.hpp"
 #include "svg/svg_elements.hpp"
 

@@ -1,4 +1,4 @@
-#include "colplot/xml_text.hpp"
+#include "svg/xml_text.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The renderer of a build without librsvg: PDF and PNG are refused before
 // anything is drawn (see the command's checks), so this is never reached
 // with work to do.
-#include "colplot/failure.hpp"
+#include "base/failure.hpp"
 #include "output/render.hpp"
 
 namespace colplot {

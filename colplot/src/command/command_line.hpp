@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/failure.hpp"
 #include "cli/info_request.hpp"
-#include "colplot/chart_options.hpp"
-#include "colplot/failure.hpp"
+#include "draw/chart_options.hpp"
 
 namespace colplot {
 

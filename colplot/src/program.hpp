@@ -2,7 +2,7 @@
 // reading its inputs to writing the chart.
 #pragma once
 
-#include "colplot/command_line.hpp"
+#include "command/command_line.hpp"
 
 namespace colplot {
 

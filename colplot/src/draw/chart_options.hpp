@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "colplot/band_statistic.hpp"
+#include "chart/band_statistic.hpp"
 
 namespace colplot {
 

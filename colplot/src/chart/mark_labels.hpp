@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "colplot/chart_geometry.hpp"
+#include "chart/chart_geometry.hpp"
 
 namespace colplot {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "colplot/line_source.hpp"
+#include "input/line_source.hpp"
 
 namespace colplot {
 

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "colplot/axis_ticks.hpp"
-#include "colplot/chart_geometry.hpp"
+#include "chart/axis_ticks.hpp"
+#include "chart/chart_geometry.hpp"
 
 namespace colplot {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "colplot/axis_ticks.hpp"
-#include "colplot/excerpt_reader.hpp"
+#include "chart/axis_ticks.hpp"
+#include "input/excerpt_reader.hpp"
 
 namespace colplot {
 

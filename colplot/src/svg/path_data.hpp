@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "colplot/value_mapping.hpp"
+#include "chart/value_mapping.hpp"
 
 namespace colplot {
 
