@@ -6,9 +6,9 @@
 # table with its SEM band and one run marked, and the fits of the
 # wsspickP.OUT that wsspick's demo wrote (in the wsspick scratch folder),
 # with the band of wsspick's demo. Each SVG must be byte for byte the copy
-# committed in docs/ (colplot-demo.svg, colplot-sem.svg, colplot-fits.svg), from
-# which the README's PNGs are made. Where this colplot writes PNG, each
-# chart is drawn as a PNG too.
+# committed in docs/ (colplot-demo.svg, colplot-sem.svg, colplot-fits.svg),
+# from which the PNGs of the README and docs/guide.md are made. Where this
+# colplot writes PNG, each chart is drawn as a PNG too.
 include("${CMAKE_CURRENT_LIST_DIR}/demo_common.cmake")
 demo_require(demo_colplot PROGRAM SCRATCH SOURCE_DIR)
 
@@ -45,7 +45,7 @@ function(draw chart committed)
                   RESULT_VARIABLE differ)
   if(NOT differ EQUAL 0)
     message(FATAL_ERROR "demo_colplot: ${svg} is not docs/${committed}: the chart changed; if that is meant, "
-                        "copy it there and make the PNG again (see the README)")
+                        "copy it there and make the PNG again (see docs/developing.md)")
   endif()
   message(STATUS "The chart: ${svg} (open it in a web browser), the same as docs/${committed}")
   if(png_at GREATER -1)

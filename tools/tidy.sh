@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# clang-tidy over the project's C++ sources, with .clang-tidy at the root
-# (tests/, fuzz/ and bench/ narrow it in their own). Fails on any finding.
+# clang-tidy over the project's C++ sources, with the checks of .clang-tidy
+# at the root (tests/.clang-tidy narrows them for the tests). Fails on any
+# finding.
 # Product code and the tests are read from the test preset's compile
 # database, the fuzz targets from the fuzz preset's, the benchmarks from the
 # bench preset's; a preset not yet configured is configured (nothing is

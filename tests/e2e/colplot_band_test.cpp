@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::colplot;
+using testsupport::has_text;
 using testsupport::MadeRun;
 using testsupport::read_file;
 using testsupport::RunResult;
@@ -76,13 +77,6 @@ std::vector<double> half_heights(const std::string& svg, const std::string& id) 
   const std::size_t n = ys.size() / 2;
   for (std::size_t p = 0; p < n; ++p) halves.push_back((ys[2 * n - 1 - p] - ys[p]) / 2 / scale);
   return halves;
-}
-
-bool has_text(const std::string& svg, const std::string& words) {
-  for (const std::string& t : testsupport::svg_texts(svg)) {
-    if (t == words) return true;
-  }
-  return false;
 }
 
 // The SVG's coordinates have two decimals: a half-height is good to 0.01

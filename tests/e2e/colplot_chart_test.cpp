@@ -18,7 +18,6 @@
 #include "colplot_inputs.hpp"
 #include "colplot_support.hpp"
 #include "process.hpp"
-#include "required_tool.hpp"
 #include "svg_texts.hpp"
 
 namespace {
@@ -66,21 +65,6 @@ std::string section(const std::string& svg, const std::string& group_id) {
 std::vector<std::string> texts(const std::string& svg) { return testsupport::svg_texts(svg); }
 
 // --- Checks. ---
-
-void expect_well_formed_and_rendered(const fs::path& svg, const std::string& xmllint, const std::string& rsvg) {
-  RunOptions lint;
-  lint.args = {"--noout", svg.string()};
-  const auto linted = run_process(xmllint, lint);
-  EXPECT_EQ(linted.exit_code, 0) << svg << ": " << linted.err;
-  EXPECT_EQ(linted.err, "") << svg;
-  const fs::path png = fs::path(svg).replace_extension(".png");
-  RunOptions render;
-  render.args = {svg.string(), "-o", png.string()};
-  const auto rendered = run_process(rsvg, render);
-  EXPECT_EQ(rendered.exit_code, 0) << svg << ": " << rendered.err;
-  EXPECT_EQ(rendered.err, "") << svg;
-  EXPECT_EQ(read_file(png).substr(0, 8), "\x89PNG\r\n\x1a\n") << png;
-}
 
 const std::set<std::string> kElements = {"svg", "title", "rect", "g", "line", "path", "text"};
 // clang-format off
@@ -177,17 +161,13 @@ std::vector<fs::path> chart_every_case(const TempDir& dir) {
 }
 
 TEST(ColplotChart, EveryKindOfTableGivesWellFormedSvgThatRenders) {
-  NEED_TOOL(xmllint, "xmllint");
-  NEED_TOOL(rsvg, "rsvg-convert");
   TempDir dir;
-  for (const auto& svg : chart_every_case(dir)) expect_well_formed_and_rendered(svg, xmllint, rsvg);
+  for (const auto& svg : chart_every_case(dir)) expect_well_formed_and_rendered(svg);
 }
 
 // The demo's pipeline: colmerge merges the example series of examples/,
 // colplot draws the table it wrote.
 TEST(ColplotChart, TheTableColmergeMakesOfTheExamplesIsDrawn) {
-  NEED_TOOL(xmllint, "xmllint");
-  NEED_TOOL(rsvg, "rsvg-convert");
   TempDir dir;
   std::string first;
   int count = 0;
@@ -209,7 +189,7 @@ TEST(ColplotChart, TheTableColmergeMakesOfTheExamplesIsDrawn) {
   const std::string stem = first.substr(0, first.size() - 8);
   const auto plotted = colplot(dir.path(), {"All_" + stem + ".txt"});
   ASSERT_EQ(plotted.exit_code, 0) << plotted.err;
-  expect_well_formed_and_rendered(dir / ("All_" + stem + ".svg"), xmllint, rsvg);
+  expect_well_formed_and_rendered(dir / ("All_" + stem + ".svg"));
   const std::string svg = read_file(dir / ("All_" + stem + ".svg"));
   EXPECT_NE(svg.find(">" + std::to_string(count) + " series</text>"), std::string::npos);
   EXPECT_NE(svg.find("<path id=\"average\""), std::string::npos);

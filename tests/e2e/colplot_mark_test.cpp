@@ -21,19 +21,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using testsupport::colplot;
+using testsupport::files_in;
 using testsupport::MadeRun;
 using testsupport::read_file;
 using testsupport::RunResult;
 using testsupport::TempDir;
 using testsupport::write_file;
-
-std::set<std::string> files_in(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 // Four runs over X 0 to 4 with labels <stem>0001 to <stem>0004; run 3
 // falls from 9 to 1 across the others, which lie from 4 to 6.

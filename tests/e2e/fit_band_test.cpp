@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "colplot_support.hpp"
 #include "process.hpp"
 #include "svg_texts.hpp"
 #include "wsspick_support.hpp"
@@ -65,13 +66,6 @@ std::optional<int> band_count(const std::string& console) {
     return std::nullopt;
   }
   return std::stoi(line.substr(count_at));
-}
-
-bool has_text(const std::string& svg, const std::string& words) {
-  for (const std::string& t : svg_texts(svg)) {
-    if (t == words) return true;
-  }
-  return false;
 }
 
 bool has_best_label(const std::string& svg, int fit) {

@@ -1,8 +1,8 @@
-// The README's section "In scripts": every command it shows, read from the
-// README as printed, run by sh in a fresh copy of examples/ with the
-// programs and the bbedit stand-in on PATH, no terminal and no display. Each
-// ends with the status the section gives, and writes the same files as the
-// programs given the same replies directly.
+// The user's guide's section "In scripts" (docs/guide.md): every command it
+// shows, read from the guide as printed, run by sh in a fresh copy of
+// examples/ with the programs and the bbedit stand-in on PATH, no terminal
+// and no display. Each ends with the status the section gives, and writes
+// the same files as the programs given the same replies directly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,15 +76,15 @@ const std::vector<Case>& cases() {
   return all;
 }
 
-// The commands of the README's section "In scripts": each ```sh block,
+// The commands of the guide's section "In scripts": each ```sh block,
 // without the indentation of the list item it stands in.
-std::vector<std::string> readme_commands() {
-  std::istringstream readme(read_file(kSource / "README.md"));
+std::vector<std::string> guide_commands() {
+  std::istringstream guide(read_file(kSource / "docs" / "guide.md"));
   std::vector<std::string> commands;
   bool in_section = false;
   std::optional<std::string> block;
   std::size_t indent = 0;
-  for (std::string line; std::getline(readme, line);) {
+  for (std::string line; std::getline(guide, line);) {
     if (line.rfind("## ", 0) == 0) in_section = line == "## In scripts";
     if (!in_section) continue;
     const std::size_t text = line.find_first_not_of(' ');
@@ -142,7 +142,7 @@ fs::path direct_runs(const TempDir& scratch) {
 TEST(ReadmeScripts, TheSectionShowsTheCommandsThisTestRuns) {
   std::vector<std::string> expected;
   for (const Case& c : cases()) expected.push_back(c.command);
-  EXPECT_EQ(readme_commands(), expected);
+  EXPECT_EQ(guide_commands(), expected);
 }
 
 TEST(ReadmeScripts, EachCommandEndsWithItsStatusAndWritesItsFiles) {
@@ -150,11 +150,11 @@ TEST(ReadmeScripts, EachCommandEndsWithItsStatusAndWritesItsFiles) {
   const fs::path direct = direct_runs(scratch);
   const std::string path = program_folders() + ":" + (kSource / "tools").string() + ":/usr/bin:/bin";
   int n = 0;
-  for (const std::string& command : readme_commands()) {
+  for (const std::string& command : guide_commands()) {
     SCOPED_TRACE(command);
     const auto known =
         std::find_if(cases().begin(), cases().end(), [&](const Case& c) { return c.command == command; });
-    ASSERT_NE(known, cases().end()) << "a command of the README that this test does not know";
+    ASSERT_NE(known, cases().end()) << "a command of the guide that this test does not know";
     const Case& c = *known;
     const fs::path folder = examples_copy(scratch, "run" + std::to_string(++n));
 

@@ -49,7 +49,8 @@ inline bool has_text(const std::string& svg, const std::string& words) {
   return false;
 }
 
-// The SVG passes xmllint and rsvg-convert renders it (as svg + ".png").
+// The SVG passes xmllint and rsvg-convert renders it (as svg + ".png"), each
+// without a word on standard error.
 inline void expect_well_formed_and_rendered(const std::filesystem::path& svg) {
   NEED_TOOL(xmllint, "xmllint");
   NEED_TOOL(rsvg, "rsvg-convert");
@@ -62,6 +63,7 @@ inline void expect_well_formed_and_rendered(const std::filesystem::path& svg) {
   render.args = {svg.string(), "-o", (svg.string() + ".png")};
   const RunResult rendered = run_process(rsvg, render);
   EXPECT_EQ(rendered.exit_code, 0) << svg << ": " << rendered.err;
+  EXPECT_EQ(rendered.err, "") << svg;
   EXPECT_EQ(read_file(svg.string() + ".png").substr(0, 8), "\x89PNG\r\n\x1a\n") << svg;
 }
 
