@@ -1,6 +1,6 @@
 #include "wsspick/finish_run.hpp"
 
-#include "fitrules/band.hpp"
+#include "fitrules/wss_band.hpp"
 #include "textio/run.hpp"
 #include "textio/statements.hpp"
 #include "textio/units.hpp"

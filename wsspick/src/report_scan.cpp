@@ -45,7 +45,7 @@ void record_fit(ScanState& state, std::int32_t report_unit, std::string_view giv
   source.line -= static_cast<std::int64_t>(kWssLineBack);
   float wss = 0.0F;  // columns 14 to 27
   textio::read_record(wss_line, source, "(13x,g14.0)", wss);
-  if (wss < state.best_wss) {
+  if (fitrules::is_new_best(wss, state.best_wss)) {
     state.best_wss = wss;
     state.block_holds_new_best = true;
   }
