@@ -1,9 +1,9 @@
 #include "wsspick/report_scan.hpp"
 
+#include "files_and_units.hpp"
 #include "textio/records.hpp"
 #include "textio/run.hpp"
 #include "textio/units.hpp"
-#include "wsspick/files_and_units.hpp"
 #include "wsspick/line_history.hpp"
 #include "wsspick/report_keys.hpp"
 
