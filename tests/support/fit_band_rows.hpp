@@ -1,5 +1,5 @@
-// Rows of fits that wsspick's band count and colplot's fit summary are both
-// run on, with what each must give. The best starts at 1.0E+30 and only a
+// Rows of fits that fitrules' rule, wsspick's band count and colplot's fit
+// summary are all run on, with what each must give. The best starts at 1.0E+30 and only a
 // strictly lower WSS takes its place; the limit is (percent / 100 + 1) *
 // best in single precision, in that order; a fit counts when its WSS lies
 // strictly below the limit or equals the best.

@@ -1,4 +1,4 @@
-#include "wsspick/files_and_units.hpp"
+#include "files_and_units.hpp"
 
 #include "textio/files.hpp"
 #include "textio/fixed_text.hpp"

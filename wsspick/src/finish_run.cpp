@@ -1,10 +1,10 @@
-#include "wsspick/finish_run.hpp"
+#include "finish_run.hpp"
 
-#include "fitrules/band.hpp"
+#include "files_and_units.hpp"
+#include "fitrules/wss_band.hpp"
 #include "textio/run.hpp"
 #include "textio/statements.hpp"
 #include "textio/units.hpp"
-#include "wsspick/files_and_units.hpp"
 
 namespace wsspick {
 

@@ -1,11 +1,11 @@
 #include "wsspick/program.hpp"
 
+#include "files_and_units.hpp"
+#include "finish_run.hpp"
+#include "start_up.hpp"
 #include "textio/units.hpp"
 #include "textio/working_files.hpp"
-#include "wsspick/files_and_units.hpp"
-#include "wsspick/finish_run.hpp"
 #include "wsspick/report_scan.hpp"
-#include "wsspick/start_up.hpp"
 
 namespace wsspick {
 

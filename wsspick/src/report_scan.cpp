@@ -1,9 +1,9 @@
 #include "wsspick/report_scan.hpp"
 
+#include "files_and_units.hpp"
 #include "textio/records.hpp"
 #include "textio/run.hpp"
 #include "textio/units.hpp"
-#include "wsspick/files_and_units.hpp"
 #include "wsspick/line_history.hpp"
 #include "wsspick/report_keys.hpp"
 
@@ -45,7 +45,7 @@ void record_fit(ScanState& state, std::int32_t report_unit, std::string_view giv
   source.line -= static_cast<std::int64_t>(kWssLineBack);
   float wss = 0.0F;  // columns 14 to 27
   textio::read_record(wss_line, source, "(13x,g14.0)", wss);
-  if (wss < state.best_wss) {
+  if (fitrules::is_new_best(wss, state.best_wss)) {
     state.best_wss = wss;
     state.block_holds_new_best = true;
   }

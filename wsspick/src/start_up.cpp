@@ -1,13 +1,13 @@
-#include "wsspick/start_up.hpp"
+#include "start_up.hpp"
 
 #include <cstdint>
 
 #include "cli/program_versions.hpp"
+#include "files_and_units.hpp"
 #include "textio/files.hpp"
 #include "textio/records.hpp"
 #include "textio/run.hpp"
 #include "textio/units.hpp"
-#include "wsspick/files_and_units.hpp"
 
 namespace wsspick {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "fitrules/band.hpp"
+#include "fitrules/wss_band.hpp"
 
 namespace colplot {
 
@@ -14,7 +14,8 @@ FitSummary summarise_fits(const std::vector<Fit>& fits, std::optional<float> wit
   double smallest_positive = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < fits.size(); ++i) {
     const float w = fits[i].wss;
-    if (w < (summary.best ? fits[*summary.best].wss : fitrules::kStartingBestWss)) summary.best = i;
+    const float best_so_far = summary.best ? fits[*summary.best].wss : fitrules::kStartingBestWss;
+    if (fitrules::is_new_best(w, best_so_far)) summary.best = i;
     if (!std::isfinite(w)) continue;
     largest = std::max(largest, static_cast<double>(w));
     if (w > 0.0F) smallest_positive = std::min(smallest_positive, static_cast<double>(w));

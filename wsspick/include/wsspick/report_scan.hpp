@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fitrules/band.hpp"
+#include "fitrules/wss_band.hpp"
 #include "wsspick/line_history.hpp"
 
 namespace wsspick {

@@ -1,4 +1,4 @@
-// The best WSS of a report's fits and the percentage band above it.
+// Which fit of a report has the best WSS, and the percentage band above it.
 #pragma once
 
 #include <cstdint>
@@ -6,10 +6,13 @@
 
 namespace fitrules {
 
-// The best WSS before any fit. A fit becomes the best only when its WSS lies
-// strictly below the best so far, so a fit of 1.0E+30 or more, or NaN, is
-// never the best, and with no other fit the best stays at this value.
+// The best WSS before any fit; with no fit below it the best stays here.
 inline constexpr float kStartingBestWss = 1.0E+30F;
+
+// True when a fit's WSS takes the place of the best so far: only a strictly
+// lower one does, so of equal fits the first stays the best, and NaN, or a
+// WSS of 1.0E+30 or more against the starting best, never becomes it.
+constexpr bool is_new_best(float wss, float best_so_far) { return wss < best_so_far; }
 
 // (percent / 100 + 1) * best, in single precision and in that order.
 float band_limit(float best_wss, float percent);

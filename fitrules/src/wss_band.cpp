@@ -1,4 +1,4 @@
-#include "fitrules/band.hpp"
+#include "fitrules/wss_band.hpp"
 
 namespace fitrules {
 
