@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/number_text.hpp"
 #include "command/option_parser.hpp"
-#include "input/number_text.hpp"
 #include "output/chart_format.hpp"
 
 namespace colplot {

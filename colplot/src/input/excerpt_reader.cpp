@@ -1,11 +1,11 @@
 #include "input/excerpt_reader.hpp"
 
 #include "base/failure.hpp"
+#include "base/failure_text.hpp"
+#include "base/number_text.hpp"
 #include "fitrules/section_key.hpp"
 #include "input/cell_value.hpp"
-#include "input/failure_text.hpp"
 #include "input/line_source.hpp"
-#include "input/number_text.hpp"
 
 namespace colplot {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "base/failure.hpp"
-#include "input/failure_text.hpp"
+#include "base/failure_text.hpp"
 #include "input/line_source.hpp"
 
 namespace colplot {

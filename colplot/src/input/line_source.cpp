@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "input/failure_text.hpp"
+#include "base/failure_text.hpp"
 
 namespace colplot {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "base/failure_text.hpp"
 #include "input/cell_value.hpp"
-#include "input/failure_text.hpp"
 
 namespace colplot {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "input/failure_text.hpp"
+#include "base/failure_text.hpp"
 #include "output/render.hpp"
 
 namespace colplot {

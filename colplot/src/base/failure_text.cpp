@@ -1,4 +1,4 @@
-#include "input/failure_text.hpp"
+#include "base/failure_text.hpp"
 
 #include <cstring>
 
