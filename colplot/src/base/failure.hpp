@@ -2,7 +2,7 @@
 // (the file, and the line for a table it cannot read). The run
 // (run_program.hpp) prints it after "colplot: " and ends with status 2; a
 // usage error gets a pointer to --help after it. Their texts are built in
-// failure_text.hpp.
+// failure_text.hpp and usage_text.hpp, and nowhere else.
 #pragma once
 
 #include <stdexcept>
