@@ -1,4 +1,5 @@
-# add_program(NAME [CALL_LISTING] LINK <libraries>... [RENDERER <source> RENDERER_LINK <libraries>...]):
+# add_program(NAME [CALL_LISTING] LINK <libraries>... [RENDERER <source> RENDERER_LINK <libraries>...]
+#             [TWIN <name> TWIN_RENDERER <source>]):
 # one of the programs, laid out as all of them are. Its sources are
 # NAME/src/*.cpp and those of its job folders, NAME/src/*/*.cpp; all but the
 # entry src/main.cpp form the library NAME_core, with the public headers of
@@ -9,10 +10,12 @@
 # after PRIVATE are the sources' own. The program is the entry linked with
 # that library; CALL_LISTING links what its error reports' call listing
 # needs. RENDERER is a source deeper in src/ that the build chose for the
-# program alone among several, and RENDERER_LINK the libraries it needs. It
-# installs with its manual page docs/NAME.1.
+# program alone among several, and RENDERER_LINK the libraries it needs.
+# TWIN is the same program with TWIN_RENDERER instead, built only when
+# something depends on it (the tests of what the other renderer does) and
+# never installed. The program installs with its manual page docs/NAME.1.
 function(add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "CALL_LISTING" "RENDERER" "LINK;RENDERER_LINK")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "CALL_LISTING" "RENDERER;TWIN;TWIN_RENDERER" "LINK;RENDERER_LINK")
   set(src ${CMAKE_CURRENT_SOURCE_DIR}/src)
   file(GLOB sources CONFIGURE_DEPENDS ${src}/*.cpp ${src}/*/*.cpp)
   list(REMOVE_ITEM sources ${src}/main.cpp)
@@ -33,6 +36,11 @@ function(add_program name)
   endif()
   if(arg_CALL_LISTING)
     textio_listing_program(${name})
+  endif()
+  if(arg_TWIN)
+    add_executable(${arg_TWIN} EXCLUDE_FROM_ALL src/main.cpp ${arg_TWIN_RENDERER})
+    target_include_directories(${arg_TWIN} PRIVATE ${src})
+    target_link_libraries(${arg_TWIN} PRIVATE ${name}_core)
   endif()
 
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

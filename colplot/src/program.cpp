@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/failure.hpp"
+#include "base/failure_text.hpp"
+#include "base/usage_text.hpp"
 #include "chart/chart_names.hpp"
 #include "command/command_line.hpp"
 #include "draw/fits_chart.hpp"
@@ -30,20 +31,15 @@ void check_inputs(const std::vector<std::unique_ptr<InputFile>>& inputs, const C
   }
   if (excerpts != nullptr && inputs.size() > 1) {
     const InputFile* other = inputs[0].get() == excerpts ? inputs[1].get() : inputs[0].get();
-    throw Failure(excerpts->name() + ": wsspick's excerpt file is charted alone, not with '" + other->name() + "'");
+    throw excerpts_not_alone(excerpts->name(), other->name());
   }
-  if (options.within && table != nullptr) {
-    throw UsageError("--within fits only wsspick's excerpt file; '" + table->name() + "' is a table");
-  }
+  if (options.within && table != nullptr) throw within_with_table(table->name());
   if (excerpts != nullptr) {
     const char* table_option = options.no_runs          ? "--no-runs"
                                : options.band           ? "--band"
                                : !options.marks.empty() ? "--mark"
                                                         : nullptr;
-    if (table_option != nullptr) {
-      throw UsageError(std::string(table_option) + " fits only tables; '" + excerpts->name() +
-                       "' is wsspick's excerpt file");
-    }
+    if (table_option != nullptr) throw table_option_with_excerpts(table_option, excerpts->name());
   }
 }
 
@@ -61,17 +57,12 @@ void run(const CommandLine& line) {
                                  : fits         ? default_fits_chart_path(first.name())
                                                 : default_chart_path(first.name());
   for (const auto& input : inputs) {
-    if (input->is(chart_path)) throw Failure(chart_path + ": is the table itself; the chart would replace it");
+    if (input->is(chart_path)) throw chart_replaces_input(chart_path);
   }
   const std::optional<ChartFormat> chosen = chart_format(chart_path);
-  if (!chosen) throw UsageError("'" + chart_path + "': a chart's name ends in .svg, .pdf or .png, or has no extension");
+  if (!chosen) throw chart_extension_unknown(chart_path);
   const ChartFormat format = *chosen;
-  if (format != ChartFormat::svg && !renders_pdf_and_png()) {
-    throw Failure(*options.output +
-                  ": this colplot was built without librsvg, so it writes SVG only; for PDF and PNG install "
-                  "librsvg and cairo (Debian: librsvg2-dev libcairo2-dev; macOS: brew install librsvg pkg-config) "
-                  "and build it again");
-  }
+  if (format != ChartFormat::svg && !renders_pdf_and_png()) throw pdf_png_not_built(chart_path);
 
   ChartOutput output(chart_path, format, options.scale.value_or(kDefaultScale));
   if (fits) {
@@ -80,11 +71,7 @@ void run(const CommandLine& line) {
     std::vector<const InputFile*> tables;
     tables.reserve(inputs.size());
     for (const auto& input : inputs) tables.push_back(input.get());
-    try {
-      draw_table_chart(tables, options, output);
-    } catch (const MarkRefused& refused) {
-      throw UsageError(refused.what());
-    }
+    draw_table_chart(tables, options, output);
   }
   output.finish();
 }

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <exception>
 #include <new>
-#include <string>
 
 #include "base/failure.hpp"
+#include "base/failure_text.hpp"
 #include "cli/info_request.hpp"
 #include "command/command_line.hpp"
 #include "command/usage.hpp"
@@ -14,7 +14,7 @@
 namespace colplot {
 namespace {
 
-void say(const std::string& text) { std::fputs(text.c_str(), stderr); }
+void say(const char* text) { std::fputs(text, stderr); }
 
 }  // namespace
 
@@ -25,13 +25,11 @@ int run_program(int argc, char** argv) {
     run(line);
     return 0;
   } catch (const UsageError& error) {
-    say(std::string("colplot: ") + error.what() + "\nTry 'colplot --help' for more information.\n");
-  } catch (const Failure& error) {
-    say(std::string("colplot: ") + error.what() + "\n");
+    say(usage_error_lines(error.what()).c_str());
   } catch (const std::bad_alloc&) {
-    say("colplot: out of memory\n");
+    say(out_of_memory_lines());
   } catch (const std::exception& error) {
-    say(std::string("colplot: ") + error.what() + "\n");
+    say(failure_lines(error.what()).c_str());
   }
   return 2;
 }

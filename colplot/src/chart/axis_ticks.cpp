@@ -7,7 +7,7 @@
 #include <limits>
 #include <string_view>
 
-#include "input/number_text.hpp"
+#include "base/number_text.hpp"
 
 namespace colplot {
 namespace {

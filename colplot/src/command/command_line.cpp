@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/number_text.hpp"
+#include "base/usage_text.hpp"
 #include "command/option_parser.hpp"
-#include "input/number_text.hpp"
 #include "output/chart_format.hpp"
 
 namespace colplot {
@@ -43,63 +44,38 @@ std::string option_name(int value) {
   return std::string("-") + static_cast<char>(value);
 }
 
-std::string what_it_needs(int value) {
-  switch (value) {
-    case 'o':
-      return "a file name";
-    case kTitle:
-    case kXTitle:
-    case kYTitle:
-      return "a text";
-    case kWithin:
-      return "a percentage";
-    case kScale:
-      return "a whole number";
-    case kBand:
-      return "sd, sem, ci95 or none";
-    case kMark:
-      return "a run's label";
-    default:
-      return "a value";
-  }
-}
-
 template <typename T>
 void set_once(std::optional<T>& slot, T value, int option_value) {
-  if (slot) throw UsageError(option_name(option_value) + " given twice");
+  if (slot) throw option_given_twice(option_name(option_value));
   slot = std::move(value);
 }
 
 Percentage read_percentage(std::string_view text) {
   const std::optional<float> value = read_number<float>(text);
   if (!value || !(*value > 0.0F) || *value == std::numeric_limits<float>::infinity()) {
-    throw UsageError("--within takes a percentage above 0; '" + std::string(text) + "' is not one");
+    throw within_refused(text);
   }
   return Percentage{*value, std::string(text)};
 }
 
 int read_scale(std::string_view text) {
   if (text.size() != 1 || text[0] < '1' || text[0] > '0' + kMaxScale) {
-    throw UsageError("--scale takes a whole number from 1 to " + std::to_string(kMaxScale) + "; '" + std::string(text) +
-                     "' is not one");
+    throw scale_refused(text, kMaxScale);
   }
   return text[0] - '0';
 }
 
 BandKind read_band(std::string_view word) {
   const std::optional<BandKind> kind = band_kind(word);
-  if (!kind) throw UsageError("--band takes sd, sem, ci95 or none; '" + std::string(word) + "' is not one");
+  if (!kind) throw band_refused(word);
   return *kind;
 }
 
 void add_mark(std::vector<std::string>& marks, std::string_view label) {
-  if (label.empty()) throw UsageError("--mark needs a run's label; it is empty");
-  if (marks.size() == kMaxMarks) {
-    throw UsageError("at most " + std::to_string(kMaxMarks) + " --mark in one chart; '" + std::string(label) +
-                     "' is one too many");
-  }
+  if (label.empty()) throw mark_label_empty();
+  if (marks.size() == kMaxMarks) throw marks_too_many(kMaxMarks, label);
   for (const std::string& mark : marks) {
-    if (mark == label) throw UsageError("--mark '" + mark + "' given twice");
+    if (mark == label) throw mark_given_twice(label);
   }
   marks.emplace_back(label);
 }
@@ -112,25 +88,18 @@ std::string refused_option(const std::vector<char*>& args) {
 }
 
 void add_input(CommandLine& line, std::string_view name) {
-  if (name.empty()) throw UsageError("the table's name is empty");
+  if (name.empty()) throw table_name_empty();
   line.inputs.emplace_back(name);
 }
 
 void check_counts(const CommandLine& line) {
-  if (line.inputs.empty()) throw UsageError("no table given");
-  if (line.inputs.size() > kMaxTables) {
-    throw UsageError("at most " + std::to_string(kMaxTables) + " tables in one chart; '" + line.inputs[kMaxTables] +
-                     "' is one too many");
-  }
-  if (line.inputs.size() > 1 && !line.options.output) {
-    throw UsageError("a chart of several tables needs -o FILE to name it");
-  }
+  if (line.inputs.empty()) throw no_table_given();
+  if (line.inputs.size() > kMaxTables) throw tables_too_many(kMaxTables, line.inputs[kMaxTables]);
+  if (line.inputs.size() > 1 && !line.options.output) throw several_tables_unnamed();
   // An unknown extension is refused once the inputs are open, after a
   // chart that would replace an input.
   const std::optional<ChartFormat> format = chart_format(line.options.output.value_or(""));
-  if (line.options.scale && format && format != ChartFormat::png) {
-    throw UsageError("--scale fits only a PNG chart (-o NAME.png)");
-  }
+  if (line.options.scale && format && format != ChartFormat::png) throw scale_without_png();
 }
 
 }  // namespace
@@ -160,7 +129,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         line.info = cli::InfoRequest::version;
         return line;
       case 'o':
-        if (*optarg == '\0') throw UsageError("-o needs a file name");
+        if (*optarg == '\0') throw value_missing(option_name(c));
         set_once(options.output, std::string(optarg), c);
         break;
       case kTitle:
@@ -188,13 +157,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         add_mark(options.marks, optarg);
         break;
       case ':':
-        throw UsageError(option_name(optopt) + " needs " + what_it_needs(optopt));
+        throw value_missing(option_name(optopt));
       default: {
         const std::string refused = refused_option(args);
-        if (optopt == 'h' || optopt == kVersion || optopt == kNoRuns) {
-          throw UsageError("'" + refused + "' takes no value");
-        }
-        throw UsageError("unknown option '" + refused + "'");
+        if (optopt == 'h' || optopt == kVersion || optopt == kNoRuns) throw takes_no_value(refused);
+        throw unknown_option(refused);
       }
     }
   }

@@ -13,13 +13,6 @@
 
 namespace colplot {
 
-// A command line colplot cannot make sense of; the program adds a pointer
-// to --help.
-class UsageError : public Failure {
- public:
-  using Failure::Failure;
-};
-
 inline constexpr std::size_t kMaxTables = 6;
 inline constexpr int kMaxScale = 8;
 inline constexpr std::size_t kMaxMarks = 6;

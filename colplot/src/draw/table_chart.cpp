@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/failure.hpp"
+#include "base/failure_text.hpp"
+#include "base/usage_text.hpp"
 #include "chart/axis_ticks.hpp"
 #include "chart/band_statistic.hpp"
 #include "chart/chart_names.hpp"
@@ -117,9 +118,7 @@ Survey survey_table(const InputFile& file, bool with_runs, std::string_view name
   return survey;
 }
 
-[[noreturn]] void changed(const std::string& name) {
-  throw Failure(name + ": the table changed while it was read; try again");
-}
+[[noreturn]] void changed(const std::string& name) { throw table_changed(name); }
 
 // The run a --mark points out: its table and its label there.
 struct MarkTarget {
@@ -128,7 +127,7 @@ struct MarkTarget {
 };
 
 // Each --mark's table: the one whose name it gives, or the only one that
-// holds its label. Throws MarkRefused for a label no table holds or one
+// holds its label. Throws UsageError for a label no table holds or one
 // that several hold.
 std::vector<MarkTarget> find_marks(const std::vector<std::string>& marks, const std::vector<std::string>& names,
                                    const std::vector<Survey>& surveys) {
@@ -145,12 +144,11 @@ std::vector<MarkTarget> find_marks(const std::vector<std::string>& marks, const 
     } else if (bare.size() == 1) {
       targets.push_back({bare.front(), marks[m]});
     } else if (bare.empty()) {
-      throw MarkRefused("--mark: no table has a run labelled '" + marks[m] + "'");
+      throw mark_held_by_none(marks[m]);
     } else {
-      std::string holders;
-      for (const std::size_t t : bare) holders += (holders.empty() ? "" : ", ") + names[t];
-      throw MarkRefused("--mark: the tables " + holders + " each have a run labelled '" + marks[m] +
-                        "'; add the table's stem, as in '" + names[bare.front()] + ":" + marks[m] + "'");
+      std::vector<std::string> holders;
+      for (const std::size_t t : bare) holders.push_back(names[t]);
+      throw mark_held_by_several(holders, marks[m]);
     }
   }
   return targets;

@@ -12,15 +12,9 @@
 
 namespace colplot {
 
-// A --mark that names no run of the tables, or a label several tables
-// hold: a usage error, known only once the tables are read.
-class MarkRefused : public Failure {
- public:
-  using Failure::Failure;
-};
-
-// Throws MarkRefused, or Failure for a table it cannot read or a chart it
-// cannot write.
+// Throws UsageError for a --mark that names no run of the tables, or a
+// label several tables hold (known only once the tables are read), and
+// Failure for a table it cannot read or a chart it cannot write.
 void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOptions& options, ChartOutput& output);
 
 }  // namespace colplot

@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 
-#include "input/number_text.hpp"
+#include "base/number_text.hpp"
 
 namespace colplot {
 namespace {

@@ -1,11 +1,10 @@
 #include "input/excerpt_reader.hpp"
 
-#include "base/failure.hpp"
+#include "base/failure_text.hpp"
+#include "base/number_text.hpp"
 #include "fitrules/section_key.hpp"
 #include "input/cell_value.hpp"
-#include "input/failure_text.hpp"
 #include "input/line_source.hpp"
-#include "input/number_text.hpp"
 
 namespace colplot {
 namespace {
@@ -40,18 +39,12 @@ std::vector<Fit> read_fits(int fd, const std::string& name) {
     const FitHeader header = read_fit_header(line.text);
     if (header.kind == FitHeader::Kind::not_header) continue;
     if (header.kind == FitHeader::Kind::unreadable) {
-      throw line_failure(
-          name, line.number,
-          "the WSS field " + shown(line.text.substr(line.text.rfind(kWssMark) + kWssMark.size())) + " is not a number");
+      const std::string_view field = line.text.substr(line.text.rfind(kWssMark) + kWssMark.size());
+      throw wss_field_unreadable(name, line.number, field);
     }
     fits.push_back(Fit{static_cast<long>(fits.size()) + 1, line.number, header.wss, std::string(header.field)});
   }
-  if (fits.empty()) {
-    throw Failure(name +
-                  ": neither a table written by colmerge (its first line begins with 'X Values >') nor wsspick's "
-                  "excerpt file (no line holds a fit's header, '" +
-                  std::string(kSection) + " (NNN) WSS = <value>')");
-  }
+  if (fits.empty()) throw input_unknown(name);
   return fits;
 }
 

@@ -7,8 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "base/failure.hpp"
-#include "input/failure_text.hpp"
+#include "base/failure_text.hpp"
 #include "input/line_source.hpp"
 
 namespace colplot {
@@ -27,7 +26,7 @@ InputFile::InputFile(std::string name) : name_(std::move(name)), fd_(::open(name
   }
   if (!S_ISREG(status_.st_mode)) {
     ::close(fd_);
-    throw Failure(name_ + ": not a regular file");
+    throw not_regular_file(name_);
   }
   try {
     LineSource lines(fd_, name_);

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "input/failure_text.hpp"
+#include "base/failure_text.hpp"
 
 namespace colplot {
 
@@ -25,7 +25,7 @@ bool LineSource::fill() {
       return false;
     }
     if (errno != EINTR) {
-      throw line_failure(name_, number_ + 1, "cannot read: " + system_reason(errno));
+      throw line_unreadable(name_, number_ + 1, errno);
     }
   }
 }
@@ -41,8 +41,7 @@ bool LineSource::next(Line& line) {
     const auto* feed = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
     const std::size_t take = feed != nullptr ? static_cast<std::size_t>(feed - start) : end_ - begin_;
     if (line_.size() + take > kMaxLine) {
-      throw line_failure(name_, number_ + 1,
-                         "longer than " + std::to_string(kMaxLine) + " bytes; not a table written by colmerge");
+      throw line_too_long(name_, number_ + 1, kMaxLine);
     }
     line_.append(start, take);
     begin_ += take;

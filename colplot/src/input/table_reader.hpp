@@ -46,7 +46,6 @@ class TableReader {
  private:
   enum class Expect { x_values, series_or_average, std_dev, cv, end };
 
-  [[noreturn]] void fail(long line, const std::string& what) const;
   void read_x_row(const Line& line, Row& row);
   void read_series_row(const Line& line, Row& row);
   void read_summary_row(const Line& line, RowKind kind, const char* label, Row& row);

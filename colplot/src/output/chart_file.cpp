@@ -11,8 +11,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/failure_text.hpp"
 #include "chart/chart_names.hpp"
-#include "input/failure_text.hpp"
 
 namespace colplot {
 namespace {

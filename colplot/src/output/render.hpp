@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "chart/byte_sink.hpp"
+#include "base/byte_sink.hpp"
 #include "output/chart_format.hpp"
 
 namespace colplot {

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/byte_sink.hpp"
 #include "chart/axis_ticks.hpp"
-#include "chart/byte_sink.hpp"
 #include "chart/chart_geometry.hpp"
 #include "chart/value_mapping.hpp"
 #include "svg/style.hpp"

@@ -1,7 +1,7 @@
-// The renderer of a build without librsvg: PDF and PNG are refused before
-// anything is drawn (see the command's checks), so this is never reached
-// with work to do.
-#include "base/failure.hpp"
+// The renderer of a build without librsvg: the program refuses PDF and PNG
+// before anything is drawn, so this is never reached with work to do; if
+// it were, it would refuse them in the same words.
+#include "base/failure_text.hpp"
 #include "output/render.hpp"
 
 namespace colplot {
@@ -9,7 +9,7 @@ namespace colplot {
 bool renders_pdf_and_png() { return false; }
 
 void render_chart(std::string_view, int, int, ChartFormat, int, const std::string& chart_path, const ByteSink&) {
-  throw Failure(chart_path + ": this colplot was built without librsvg and cannot write PDF or PNG");
+  throw pdf_png_not_built(chart_path);
 }
 
 }  // namespace colplot

@@ -8,10 +8,11 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
-#include "input/failure_text.hpp"
+#include "base/failure_text.hpp"
 #include "output/render.hpp"
 
 namespace colplot {
@@ -55,13 +56,16 @@ class Renderer {
  public:
   Renderer(const std::string& chart_path, const ByteSink& sink) : path_(chart_path), target_{&sink, nullptr} {}
 
-  [[noreturn]] void fail(const std::string& why) const { throw cannot(path_, "render the chart", why); }
+  [[noreturn]] void fail(const char* why) const { throw chart_unrendered(path_, why); }
 
   // librsvg's reason, freed before the failure is thrown.
   [[noreturn]] void fail(GError* error) const {
-    const std::string why = error != nullptr ? error->message : "librsvg gave no reason";
-    if (error != nullptr) g_error_free(error);
-    fail(why);
+    std::optional<std::string> why;
+    if (error != nullptr) {
+      why = error->message;
+      g_error_free(error);
+    }
+    fail(why ? why->c_str() : nullptr);
   }
 
   // Rethrows what the sink threw, else fails on a cairo error.

@@ -1,4 +1,4 @@
-#include "input/number_text.hpp"
+#include "base/number_text.hpp"
 
 #include <limits>
 #include <system_error>

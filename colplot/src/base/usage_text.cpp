@@ -1,0 +1,105 @@
+#include "base/usage_text.hpp"
+
+#include <array>
+#include <utility>
+
+namespace colplot {
+namespace {
+
+constexpr std::string_view kBandKinds = "sd, sem, ci95 or none";
+
+// What each option's value is, as "OPTION needs WHAT" says it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kValues{{
+    {"-o", "a file name"},
+    {"--title", "a text"},
+    {"--xlabel", "a text"},
+    {"--ylabel", "a text"},
+    {"--within", "a percentage"},
+    {"--scale", "a whole number"},
+    {"--band", kBandKinds},
+    {"--mark", "a run's label"},
+}};
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+UsageError given_twice(std::string_view what) { return UsageError(std::string(what) + " given twice"); }
+
+// "OPTION takes WHAT; 'TEXT' is not one".
+UsageError not_one(std::string_view option, std::string_view what, std::string_view text) {
+  return UsageError(std::string(option) + " takes " + std::string(what) + "; " + quoted(text) + " is not one");
+}
+
+// "at most MOST WHAT in one chart; 'NAME' is one too many".
+UsageError one_too_many(std::size_t most, std::string_view what, std::string_view name) {
+  return UsageError("at most " + std::to_string(most) + " " + std::string(what) + " in one chart; " + quoted(name) +
+                    " is one too many");
+}
+
+UsageError fits_only(std::string_view option, std::string_view what) {
+  return UsageError(std::string(option) + " fits only " + std::string(what));
+}
+
+}  // namespace
+
+UsageError option_given_twice(std::string_view option) { return given_twice(option); }
+
+UsageError value_missing(std::string_view option) {
+  std::string_view what = "a value";
+  for (const auto& [name, value] : kValues) {
+    if (name == option) what = value;
+  }
+  return UsageError(std::string(option) + " needs " + std::string(what));
+}
+
+UsageError takes_no_value(std::string_view option) { return UsageError(quoted(option) + " takes no value"); }
+
+UsageError unknown_option(std::string_view option) { return UsageError("unknown option " + quoted(option)); }
+
+UsageError within_refused(std::string_view text) { return not_one("--within", "a percentage above 0", text); }
+
+UsageError scale_refused(std::string_view text, int most) {
+  return not_one("--scale", "a whole number from 1 to " + std::to_string(most), text);
+}
+
+UsageError band_refused(std::string_view word) { return not_one("--band", kBandKinds, word); }
+
+UsageError mark_label_empty() { return UsageError("--mark needs a run's label; it is empty"); }
+
+UsageError mark_given_twice(std::string_view label) { return given_twice("--mark " + quoted(label)); }
+
+UsageError marks_too_many(std::size_t most, std::string_view label) { return one_too_many(most, "--mark", label); }
+
+UsageError table_name_empty() { return UsageError("the table's name is empty"); }
+
+UsageError no_table_given() { return UsageError("no table given"); }
+
+UsageError tables_too_many(std::size_t most, std::string_view name) { return one_too_many(most, "tables", name); }
+
+UsageError several_tables_unnamed() { return UsageError("a chart of several tables needs -o FILE to name it"); }
+
+UsageError scale_without_png() { return fits_only("--scale", "a PNG chart (-o NAME.png)"); }
+
+UsageError chart_extension_unknown(std::string_view path) {
+  return UsageError(quoted(path) + ": a chart's name ends in .svg, .pdf or .png, or has no extension");
+}
+
+UsageError within_with_table(std::string_view table) {
+  return fits_only("--within", "wsspick's excerpt file; " + quoted(table) + " is a table");
+}
+
+UsageError table_option_with_excerpts(std::string_view option, std::string_view excerpts) {
+  return fits_only(option, "tables; " + quoted(excerpts) + " is wsspick's excerpt file");
+}
+
+UsageError mark_held_by_none(std::string_view label) {
+  return UsageError("--mark: no table has a run labelled " + quoted(label));
+}
+
+UsageError mark_held_by_several(const std::vector<std::string>& holders, std::string_view label) {
+  std::string names;
+  for (const std::string& holder : holders) names += (names.empty() ? "" : ", ") + holder;
+  return UsageError("--mark: the tables " + names + " each have a run labelled " + quoted(label) +
+                    "; add the table's stem, as in " + quoted(holders.front() + ":" + std::string(label)));
+}
+
+}  // namespace colplot

@@ -1,0 +1,46 @@
+// The texts of colplot's usage errors, each form built in one place: the
+// command line's own, and those known only once the inputs are read.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/failure.hpp"
+
+namespace colplot {
+
+// The command line alone.
+
+// "OPTION given twice", for an option that takes one value.
+UsageError option_given_twice(std::string_view option);
+// "OPTION needs WHAT", WHAT being what the option's value is (a file name,
+// a text, ...): the value is missing, or it is an empty -o.
+UsageError value_missing(std::string_view option);
+UsageError takes_no_value(std::string_view option);
+UsageError unknown_option(std::string_view option);
+UsageError within_refused(std::string_view text);
+UsageError scale_refused(std::string_view text, int most);
+UsageError band_refused(std::string_view word);
+UsageError mark_label_empty();
+UsageError mark_given_twice(std::string_view label);
+UsageError marks_too_many(std::size_t most, std::string_view label);
+UsageError table_name_empty();
+UsageError no_table_given();
+UsageError tables_too_many(std::size_t most, std::string_view name);
+UsageError several_tables_unnamed();
+UsageError scale_without_png();
+UsageError chart_extension_unknown(std::string_view path);
+
+// What the inputs turn out to be.
+
+UsageError within_with_table(std::string_view table);
+// option is --no-runs, --band or --mark.
+UsageError table_option_with_excerpts(std::string_view option, std::string_view excerpts);
+UsageError mark_held_by_none(std::string_view label);
+// holders: the names of the tables that hold the label, the first of them
+// named in the way out.
+UsageError mark_held_by_several(const std::vector<std::string>& holders, std::string_view label);
+
+}  // namespace colplot
