@@ -1,7 +1,6 @@
 #include "draw/table_chart.hpp"
 
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,113 +8,13 @@
 #include "chart/axis_ticks.hpp"
 #include "chart/band_statistic.hpp"
 #include "chart/chart_names.hpp"
-#include "chart/value_mapping.hpp"
+#include "chart/table_summary.hpp"
+#include "input/number_text.hpp"
 #include "input/table_reader.hpp"
 #include "svg/table_chart_writer.hpp"
 
 namespace colplot {
 namespace {
-
-// Whether a table holds a --mark's run: by the label alone, or by the
-// table's name, ':' and the label.
-struct MarkMatch {
-  bool bare = false;
-  bool named = false;
-};
-
-// What the first reading keeps: the rows every series is drawn against,
-// the ranges the table needs on the axes, and which --mark it holds.
-struct Survey {
-  std::vector<float> x;
-  std::vector<float> average;
-  std::vector<float> std_dev;
-  std::vector<float> spread;          // the band's half-height: Std Dev times the factor
-  std::optional<double> band_factor;  // none: no band
-  std::vector<MarkMatch> marks;       // one a --mark
-  long series = 0;
-  Extent x_extent;
-  Extent y_extent;
-
-  void add_point(float x_value, double y_value) {
-    x_extent.add(x_value);
-    y_extent.add(y_value);
-  }
-};
-
-// A row's label as the chart shows it: without the blanks that pad it.
-std::string_view trimmed(std::string_view label) {
-  const auto first = label.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return label.substr(first, label.find_last_not_of(' ') - first + 1);
-}
-
-// Which of the marks the row's label answers, by the label alone or after
-// the table's name; true for any.
-bool match_marks(std::string_view label, std::string_view name, const std::vector<std::string>& marks,
-                 std::vector<MarkMatch>& matches) {
-  bool any = false;
-  for (std::size_t m = 0; m < marks.size(); ++m) {
-    const std::string_view mark = marks[m];
-    const bool bare = mark == label;
-    const bool named = mark.size() == name.size() + 1 + label.size() && mark.starts_with(name) &&
-                       mark[name.size()] == ':' && mark.ends_with(label);
-    if (bare) matches[m].bare = true;
-    if (named) matches[m].named = true;
-    any = any || bare || named;
-  }
-  return any;
-}
-
-// Only the runs that are drawn count towards the ranges: all of them, or
-// with --no-runs the marked ones.
-Survey survey_table(const InputFile& file, bool with_runs, std::string_view name, const ChartOptions& options) {
-  Survey survey;
-  survey.marks.resize(options.marks.size());
-  TableReader reader(file.fd(), file.name());
-  Row row;
-  while (reader.next(row)) {
-    switch (row.kind) {
-      case RowKind::x_values:
-        survey.x = row.cells;
-        break;
-      case RowKind::series: {
-        ++survey.series;
-        if (!match_marks(trimmed(row.label), name, options.marks, survey.marks) && !with_runs) break;
-        const std::size_t count = std::min(survey.x.size(), row.cells.size());
-        for (std::size_t p = 0; p < count; ++p) {
-          if (usable(survey.x[p]) && usable(row.cells[p])) survey.add_point(survey.x[p], row.cells[p]);
-        }
-        break;
-      }
-      case RowKind::average:
-        survey.average = row.cells;
-        break;
-      case RowKind::std_dev:
-        survey.std_dev = row.cells;
-        break;
-      case RowKind::cv:
-        break;
-    }
-  }
-  survey.band_factor = band_factor(options.band.value_or(BandKind::std_dev), survey.series);
-  if (survey.band_factor) {
-    for (const float sd : survey.std_dev) {
-      survey.spread.push_back(static_cast<float>(static_cast<double>(sd) * *survey.band_factor));
-    }
-  }
-  for (std::size_t p = 0; p < survey.x.size(); ++p) {
-    const float x = survey.x[p];
-    const float mean = survey.average[p];
-    if (!usable(x) || !usable(mean)) continue;
-    survey.add_point(x, mean);
-    if (!survey.band_factor) continue;
-    const float spread = survey.spread[p];
-    if (!usable(spread)) continue;
-    survey.add_point(x, static_cast<double>(mean) + static_cast<double>(spread));
-    survey.add_point(x, static_cast<double>(mean) - static_cast<double>(spread));
-  }
-  return survey;
-}
 
 [[noreturn]] void changed(const std::string& name) {
   throw Failure(name + ": the table changed while it was read; try again");
@@ -131,7 +30,7 @@ struct MarkTarget {
 // holds its label. Throws MarkRefused for a label no table holds or one
 // that several hold.
 std::vector<MarkTarget> find_marks(const std::vector<std::string>& marks, const std::vector<std::string>& names,
-                                   const std::vector<Survey>& surveys) {
+                                   const std::vector<TableSummary>& surveys) {
   std::vector<MarkTarget> targets;
   for (std::size_t m = 0; m < marks.size(); ++m) {
     std::vector<std::size_t> named;
@@ -164,9 +63,9 @@ std::string run_title(std::string_view label, std::string_view name, bool severa
 
 // The runs of one table, the marked ones apart: into marked, at the index
 // of their --mark.
-void draw_runs(const InputFile& file, std::size_t index, const Survey& survey, const std::vector<MarkTarget>& targets,
-               const std::string& name, bool several, bool runs, std::vector<std::vector<MarkedRun>>& marked,
-               TableChartWriter& chart) {
+void draw_runs(const InputFile& file, std::size_t index, const TableSummary& survey,
+               const std::vector<MarkTarget>& targets, const std::string& name, bool several, bool runs,
+               std::vector<std::vector<MarkedRun>>& marked, TableChartWriter& chart) {
   file.rewind();
   TableReader reader(file.fd(), file.name());
   Row row;
@@ -180,7 +79,7 @@ void draw_runs(const InputFile& file, std::size_t index, const Survey& survey, c
       }
     } else if (row.kind == RowKind::series) {
       ++series;
-      const std::string_view label = trimmed(row.label);
+      const std::string_view label = trim_blanks(row.label);
       const std::string title = run_title(label, name, several);
       bool is_marked = false;
       for (std::size_t m = 0; m < targets.size(); ++m) {
@@ -195,12 +94,6 @@ void draw_runs(const InputFile& file, std::size_t index, const Survey& survey, c
   if (runs) chart.series_end();
 }
 
-void merge(Extent& all, const Extent& part) {
-  if (part.empty()) return;
-  all.add(part.low);
-  all.add(part.high);
-}
-
 std::string series_count(long n) { return std::to_string(n) + " series"; }
 
 // Why a table has no band of the kind asked: one run has no SEM or
@@ -212,7 +105,7 @@ std::string no_band(BandKind band) {
 // One table: today's key, naming the runs' count. Several: a key in grey
 // that says once what a thin line, a bold line and the band are, then one
 // entry a table in its hue, which says when the table has no band.
-std::vector<LegendItem> legend_items(const std::vector<std::string>& names, const std::vector<Survey>& surveys,
+std::vector<LegendItem> legend_items(const std::vector<std::string>& names, const std::vector<TableSummary>& surveys,
                                      bool runs, BandKind band) {
   std::vector<LegendItem> items;
   const bool one = surveys.size() == 1;
@@ -263,20 +156,19 @@ void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOp
   } else {
     names.push_back(table_name(tables[0]->name()));
   }
-  std::vector<Survey> surveys;
-  Extent x_extent;
-  Extent y_extent;
+  std::vector<TableSummary> surveys;
   for (std::size_t t = 0; t < tables.size(); ++t) {
-    surveys.push_back(survey_table(*tables[t], runs, names[t], options));
-    merge(x_extent, surveys.back().x_extent);
-    merge(y_extent, surveys.back().y_extent);
+    TableReader reader(tables[t]->fd(), tables[t]->name());
+    surveys.push_back(summarise_table([&reader](Row& row) { return reader.next(row); },
+                                      TableSummaryRequest{names[t], options.marks, runs, band}));
   }
+  const TableRanges ranges = combined_ranges(surveys);
   const std::vector<MarkTarget> targets = find_marks(options.marks, names, surveys);
 
   ChartPlan plan;
   plan.title = options.title.value_or(default_title(tables));
-  plan.x_axis = make_axis(x_extent);
-  plan.y_axis = make_axis(y_extent);
+  plan.x_axis = make_axis(ranges.x);
+  plan.y_axis = make_axis(ranges.y);
   plan.legend = legend_items(names, surveys, runs, band);
   plan.layout = plan_geometry(GeometryRequest{plan.y_axis.longest_label(), plan.title, options.x_title.value_or(""),
                                               options.y_title.value_or(""), legend_entries(plan.legend)});
@@ -288,7 +180,7 @@ void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOp
   chart.begin();
   const std::string band_title = ": " + std::string(band_name(band));
   for (std::size_t t = 0; t < tables.size(); ++t) {
-    const Survey& survey = surveys[t];
+    const TableSummary& survey = surveys[t];
     if (survey.band_factor) chart.band(t, survey.x, survey.average, survey.spread, names[t] + band_title);
   }
   std::vector<std::vector<MarkedRun>> marked(targets.size());
@@ -304,7 +196,7 @@ void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOp
   }
   std::vector<std::span<const float>> xs;
   xs.reserve(surveys.size());
-  for (const Survey& survey : surveys) xs.emplace_back(survey.x);
+  for (const TableSummary& survey : surveys) xs.emplace_back(survey.x);
   chart.marks(xs, marked_runs);
   chart.finish();
 }
