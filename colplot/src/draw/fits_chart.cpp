@@ -1,12 +1,14 @@
 #include "draw/fits_chart.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/chart_names.hpp"
 #include "chart/fit_summary.hpp"
 #include "chart/value_mapping.hpp"
 #include "input/excerpt_reader.hpp"
+#include "svg/chart_frame.hpp"
 #include "svg/path_data.hpp"
 #include "svg/style.hpp"
 #include "svg/svg_elements.hpp"
@@ -57,21 +59,20 @@ void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOu
   const FitSummary summary =
       summarise_fits(fits, options.within ? std::optional<float>(options.within->value) : std::nullopt);
 
-  const std::string title = options.title.value_or(std::string(without_final_extension(base_name(file.name()))));
-  // One fit's room past the last, so that no fit lies on the frame.
-  const Axis x_axis = make_whole_axis(Extent{0.0, static_cast<double>(fits.size() + 1)});
-  const Axis y_axis = summary.logarithmic ? make_log_axis(summary.wss) : make_axis(summary.wss);
-  const std::vector<LegendItem> legend = legend_items(fits, summary, options);
+  ChartPlan plan;
+  plan.title = options.title.value_or(std::string(without_final_extension(base_name(file.name()))));
   // The axes say what they show unless --xlabel and --ylabel say otherwise.
-  const std::string x_title = options.x_title.value_or("fit, in report order");
-  const std::string y_title = options.y_title.value_or(summary.logarithmic ? "WSS (log scale)" : "WSS");
-  const ChartGeometry layout =
-      plan_geometry(GeometryRequest{y_axis.longest_label(), title, x_title, y_title, legend_entries(legend)});
-  const ValueMapping frame(layout, x_axis, y_axis);
+  plan.x_title = options.x_title.value_or("fit, in report order");
+  plan.y_title = options.y_title.value_or(summary.logarithmic ? "WSS (log scale)" : "WSS");
+  // One fit's room past the last, so that no fit lies on the frame.
+  plan.x_axis = make_whole_axis(Extent{0.0, static_cast<double>(fits.size() + 1)});
+  plan.y_axis = summary.logarithmic ? make_log_axis(summary.wss) : make_axis(summary.wss);
+  plan.legend = legend_items(fits, summary, options);
+  const ChartFrame chart_frame(std::move(plan));
+  const ValueMapping& frame = chart_frame.mapping();
 
   std::string out;
-  write_head(out, title);
-  write_grid(out, frame, x_axis, y_axis);
+  chart_frame.begin(out);
   if (summary.limit && summary.wss.low <= *summary.limit && *summary.limit <= summary.wss.high) {
     write_path(out, "within", across_path(frame, frame.y(*summary.limit)), within_line_style());
   }
@@ -105,10 +106,7 @@ void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOu
     if (summary.places[b] == FitPlace::below_bottom) y = frame.bottom;
     write_best(out, frame, fits[b], frame.x(static_cast<double>(fits[b].number)), y);
   }
-  write_axes(out, frame, x_axis, y_axis);
-  write_titles(out, layout);
-  write_legend(out, layout, legend);
-  write_end(out);
+  chart_frame.finish(out);
   output.write(out);
 }
 

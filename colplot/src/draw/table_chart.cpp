@@ -169,9 +169,9 @@ void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOp
   plan.title = options.title.value_or(default_title(tables));
   plan.x_axis = make_axis(ranges.x);
   plan.y_axis = make_axis(ranges.y);
+  plan.x_title = options.x_title.value_or("");
+  plan.y_title = options.y_title.value_or("");
   plan.legend = legend_items(names, surveys, runs, band);
-  plan.layout = plan_geometry(GeometryRequest{plan.y_axis.longest_label(), plan.title, options.x_title.value_or(""),
-                                              options.y_title.value_or(""), legend_entries(plan.legend)});
   std::vector<Hues> hues;
   for (std::size_t t = 0; t < tables.size(); ++t)
     hues.push_back(tables.size() == 1 ? kOneTableHues : condition_hues(t));
