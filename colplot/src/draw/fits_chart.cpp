@@ -47,7 +47,7 @@ void write_best(std::string& out, const ValueMapping& frame, const Fit& best, do
   std::string d;
   append_diamond(d, x, y, kBestRadius);
   write_path(out, "best", d, outline_style(kBestColour));
-  const bool left = x > frame.left + (frame.right - frame.left) * kBestLabelFlip;
+  const bool left = x > frame.plot.left + (frame.plot.right - frame.plot.left) * kBestLabelFlip;
   write_text(out, left ? x - kBestLabelGap : x + kBestLabelGap, y - kBestLabelRise, left ? "end" : "start",
              text_style(), "best: fit " + std::to_string(best.number) + ", WSS " + best.field);
 }
@@ -86,13 +86,13 @@ void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOu
         append_diamond(points, x, frame.y(fits[i].wss), kFitRadius);
         break;
       case FitPlace::nan_top:
-        append_cross(crosses, x, frame.top, kMarkRadius);
+        append_cross(crosses, x, frame.plot.top, kMarkRadius);
         break;
       case FitPlace::infinity_top:
-        append_edge_triangle(edges, x, frame.top, true);
+        append_edge_triangle(edges, x, frame.plot.top, true);
         break;
       case FitPlace::below_bottom:
-        append_edge_triangle(edges, x, frame.bottom, false);
+        append_edge_triangle(edges, x, frame.plot.bottom, false);
         break;
     }
   }
@@ -101,9 +101,9 @@ void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOu
   if (!crosses.empty()) write_path(out, "not-a-number", crosses, cross_style(kOffScaleColour));
   if (summary.best) {
     const std::size_t b = *summary.best;
-    double y = frame.top;
+    double y = frame.plot.top;
     if (summary.places[b] == FitPlace::on_scale) y = frame.y(fits[b].wss);
-    if (summary.places[b] == FitPlace::below_bottom) y = frame.bottom;
+    if (summary.places[b] == FitPlace::below_bottom) y = frame.plot.bottom;
     write_best(out, frame, fits[b], frame.x(static_cast<double>(fits[b].number)), y);
   }
   chart_frame.finish(out);

@@ -90,8 +90,7 @@ void TableChartWriter::marks(const std::vector<std::span<const float>>& x, const
     }
     requests.push_back(std::move(request));
   }
-  const std::vector<MarkLabelPlace> places =
-      place_mark_labels(PlotArea{mapping.left, mapping.right, mapping.top, mapping.bottom}, requests);
+  const std::vector<MarkLabelPlace> places = place_mark_labels(mapping.plot, requests);
   if (runs.empty()) return;
   mark_labels_ += "<g id=\"mark-labels\">\n";
   for (std::size_t m = 0; m < runs.size(); ++m) {
