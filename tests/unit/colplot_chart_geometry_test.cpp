@@ -40,10 +40,10 @@ TEST(ColplotChartGeometry, TextWrapsAtBlanks) {
 TEST(ColplotChartGeometry, TheDefaultChartKeepsItsPlaces) {
   const colplot::ChartGeometry layout =
       colplot::plan_geometry({1, "peak", "", "", {{56, false}, {49, false}, {77, false}}});
-  EXPECT_EQ(layout.left, 60);
-  EXPECT_EQ(layout.right, 780);
-  EXPECT_EQ(layout.top, 50);
-  EXPECT_EQ(layout.bottom, 410);
+  EXPECT_EQ(layout.plot.left, 60);
+  EXPECT_EQ(layout.plot.right, 780);
+  EXPECT_EQ(layout.plot.top, 50);
+  EXPECT_EQ(layout.plot.bottom, 410);
   EXPECT_EQ(layout.title, std::vector<std::string>{"peak"});
   ASSERT_EQ(layout.legend.size(), 3U);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -51,7 +51,7 @@ TEST(ColplotChartGeometry, TheDefaultChartKeepsItsPlaces) {
     EXPECT_EQ(layout.legend[i].baseline, 468);
   }
   // Long Y labels widen the left margin: 16 + 7 a character.
-  EXPECT_EQ(colplot::plan_geometry({8, "peak", "", "", {}}).left, 72);
+  EXPECT_EQ(colplot::plan_geometry({8, "peak", "", "", {}}).plot.left, 72);
 }
 
 TEST(ColplotChartGeometry, TitlesAndLegendRowsTakeRoomFromThePlot) {
@@ -64,9 +64,9 @@ TEST(ColplotChartGeometry, TitlesAndLegendRowsTakeRoomFromThePlot) {
                                                                 "bound",
                                                                 {{28, false}, {28, false}, {28, false}, {100, true}}});
   EXPECT_EQ(layout.title, (std::vector<std::string>{title + " " + title, "bbbbbbb"}));
-  EXPECT_EQ(layout.top, 70);
-  EXPECT_EQ(layout.left, 78);
-  EXPECT_EQ(layout.bottom, 410 - 18 - 18);
+  EXPECT_EQ(layout.plot.top, 70);
+  EXPECT_EQ(layout.plot.left, 78);
+  EXPECT_EQ(layout.plot.bottom, 410 - 18 - 18);
   EXPECT_EQ(layout.x_title, std::vector<std::string>{"dose"});
   EXPECT_EQ(layout.y_title, std::vector<std::string>{"bound"});
   EXPECT_EQ(layout.x_title_baseline(0), 374 + 37);

@@ -6,20 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "chart/box.hpp"
 #include "chart/chart_geometry.hpp"
 #include "chart/mark_labels.hpp"
 
 namespace {
 
+using colplot::Box;
 using colplot::MarkLabelPlace;
 using colplot::MarkLabelRequest;
-using colplot::PlotArea;
 
-const PlotArea kArea{60, 780, 50, 410};
-
-struct Box {
-  double left, right, top, bottom;
-};
+const Box kArea{60, 780, 50, 410};
 
 Box box(const MarkLabelPlace& place, double width) {
   return {place.x - colplot::kMarkLabelPad, place.x + width + colplot::kMarkLabelPad,

@@ -34,7 +34,7 @@ ChartGeometry plan_geometry(const GeometryRequest& request) {
   ChartGeometry layout;
   layout.title = wrap_text(request.title, kPictureWidth - 2 * kTitleMargin, kTitleCharWidth);
   const std::size_t title_lines = std::max<std::size_t>(layout.title.size(), 1);
-  layout.top = kPlotTop + kTitleLineHeight * static_cast<double>(title_lines - 1);
+  layout.plot.top = kPlotTop + kTitleLineHeight * static_cast<double>(title_lines - 1);
   const double label_left = std::max(kMinLeft, kLeftPad + kCharWidth * static_cast<double>(request.longest_y_label));
 
   // The axis titles wrap within the plot area, whose size they change: a
@@ -42,13 +42,13 @@ ChartGeometry plan_geometry(const GeometryRequest& request) {
   std::size_t y_lines = request.y_title.empty() ? 0 : 1;
   std::size_t legend_rows = 0;
   for (int round = 0; round < 3; ++round) {
-    layout.left = label_left + kAxisTitleLine * static_cast<double>(y_lines);
-    layout.x_title = wrap_text(request.x_title, layout.right - layout.left, kCharWidth);
-    legend_rows = place_legend(request.legend, layout.left, layout.right, layout.legend);
+    layout.plot.left = label_left + kAxisTitleLine * static_cast<double>(y_lines);
+    layout.x_title = wrap_text(request.x_title, layout.plot.right - layout.plot.left, kCharWidth);
+    legend_rows = place_legend(request.legend, layout.plot.left, layout.plot.right, layout.legend);
     const std::size_t extra_rows = legend_rows > 1 ? legend_rows - 1 : 0;
-    layout.bottom = kPlotBottom - kLegendRow * static_cast<double>(extra_rows) -
-                    kAxisTitleLine * static_cast<double>(layout.x_title.size());
-    layout.y_title = wrap_text(request.y_title, layout.bottom - layout.top, kCharWidth);
+    layout.plot.bottom = kPlotBottom - kLegendRow * static_cast<double>(extra_rows) -
+                         kAxisTitleLine * static_cast<double>(layout.x_title.size());
+    layout.y_title = wrap_text(request.y_title, layout.plot.bottom - layout.plot.top, kCharWidth);
     if (layout.y_title.size() == y_lines) break;
     y_lines = layout.y_title.size();
   }

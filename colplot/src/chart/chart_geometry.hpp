@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/box.hpp"
+
 namespace colplot {
 
 // The picture.
@@ -117,24 +119,21 @@ struct LegendPlace {
 };
 
 struct ChartGeometry {
-  double left = kMinLeft;
-  double right = kPlotRight;
-  double top = kPlotTop;
-  double bottom = kPlotBottom;
-  std::vector<std::string> title;  // one per line
+  Box plot{kMinLeft, kPlotRight, kPlotTop, kPlotBottom};  // the plot area
+  std::vector<std::string> title;                         // one per line
   std::vector<std::string> x_title;
   std::vector<std::string> y_title;
   std::vector<LegendPlace> legend;  // one per entry
 
   double x_title_baseline(std::size_t line) const {
-    return bottom + kXTitleDrop + kAxisTitleLine * static_cast<double>(line);
+    return plot.bottom + kXTitleDrop + kAxisTitleLine * static_cast<double>(line);
   }
   double y_title_baseline(std::size_t line) const { return kYTitleX + kAxisTitleLine * static_cast<double>(line); }
   double title_baseline(std::size_t line) const {
     return kTitleBaseline + kTitleLineHeight * static_cast<double>(line);
   }
-  double middle_x() const { return (left + right) / 2; }
-  double middle_y() const { return (top + bottom) / 2; }
+  double middle_x() const { return (plot.left + plot.right) / 2; }
+  double middle_y() const { return (plot.top + plot.bottom) / 2; }
 };
 
 ChartGeometry plan_geometry(const GeometryRequest& request);

@@ -3,19 +3,12 @@
 namespace colplot {
 namespace {
 
-struct Box {
-  double left;
-  double right;
-  double top;
-  double bottom;
-};
-
 Box box_of(const MarkLabelPlace& place, double text_width) {
   return Box{place.x - kMarkLabelPad, place.x + text_width + kMarkLabelPad, place.baseline - kMarkLabelRise,
              place.baseline + kMarkLabelDrop};
 }
 
-bool inside(const Box& box, const PlotArea& area) {
+bool inside(const Box& box, const Box& area) {
   // Clear of the frame's line as well.
   return box.left > area.left + 1 && box.right < area.right - 1 && box.top > area.top + 1 &&
          box.bottom < area.bottom - 1;
@@ -25,7 +18,7 @@ bool overlap(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-bool free_place(const Box& box, const PlotArea& area, const std::vector<Box>& taken) {
+bool free_place(const Box& box, const Box& area, const std::vector<Box>& taken) {
   if (!inside(box, area)) return false;
   for (const Box& other : taken) {
     if (overlap(box, other)) return false;
@@ -35,7 +28,7 @@ bool free_place(const Box& box, const PlotArea& area, const std::vector<Box>& ta
 
 }  // namespace
 
-std::vector<MarkLabelPlace> place_mark_labels(const PlotArea& area, const std::vector<MarkLabelRequest>& requests) {
+std::vector<MarkLabelPlace> place_mark_labels(const Box& area, const std::vector<MarkLabelRequest>& requests) {
   std::vector<MarkLabelPlace> places;
   std::vector<Box> taken;
   for (const MarkLabelRequest& request : requests) {

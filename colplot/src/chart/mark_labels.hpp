@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "chart/box.hpp"
 #include "chart/chart_geometry.hpp"
 
 namespace colplot {
@@ -25,16 +26,9 @@ struct MarkLabelPlace {
   double baseline;
 };
 
-struct PlotArea {
-  double left;
-  double right;
-  double top;
-  double bottom;
-};
-
 // The labels in the order asked, each placed in turn: beside the run's
 // last point that leaves room, above or below it, to its right or left;
 // failing that in the first free place down the plot's right edge.
-std::vector<MarkLabelPlace> place_mark_labels(const PlotArea& area, const std::vector<MarkLabelRequest>& requests);
+std::vector<MarkLabelPlace> place_mark_labels(const Box& area, const std::vector<MarkLabelRequest>& requests);
 
 }  // namespace colplot

@@ -3,10 +3,7 @@
 namespace colplot {
 
 ValueMapping::ValueMapping(const ChartGeometry& layout, const Axis& x_axis, const Axis& y_axis)
-    : left(layout.left),
-      right(layout.right),
-      top(layout.top),
-      bottom(layout.bottom),
+    : plot(layout.plot),
       x_low(x_axis.low),
       x_high(x_axis.high),
       y_log(y_axis.logarithmic),

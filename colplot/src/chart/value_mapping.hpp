@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "chart/axis_ticks.hpp"
+#include "chart/box.hpp"
 #include "chart/chart_geometry.hpp"
 
 namespace colplot {
@@ -17,16 +18,13 @@ inline bool usable(float v) { return std::isfinite(v); }
 struct ValueMapping {
   ValueMapping(const ChartGeometry& layout, const Axis& x_axis, const Axis& y_axis);
 
-  double x(double value) const { return left + (value - x_low) / (x_high - x_low) * (right - left); }
+  double x(double value) const { return plot.left + (value - x_low) / (x_high - x_low) * (plot.right - plot.left); }
   double y(double value) const {
-    if (y_log) return bottom + (std::log10(value) - y_low) / (y_high - y_low) * (top - bottom);
-    return bottom + (value - y_low) / (y_high - y_low) * (top - bottom);
+    if (y_log) return plot.bottom + (std::log10(value) - y_low) / (y_high - y_low) * (plot.top - plot.bottom);
+    return plot.bottom + (value - y_low) / (y_high - y_low) * (plot.top - plot.bottom);
   }
 
-  double left;
-  double right;
-  double top;
-  double bottom;
+  Box plot;  // the plot area
   double x_low;
   double x_high;
   bool y_log;

@@ -1,12 +1,14 @@
 #include "draw/fits_chart.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/chart_names.hpp"
 #include "chart/fit_summary.hpp"
 #include "chart/value_mapping.hpp"
 #include "input/excerpt_reader.hpp"
+#include "svg/chart_frame.hpp"
 #include "svg/path_data.hpp"
 #include "svg/style.hpp"
 #include "svg/svg_elements.hpp"
@@ -45,7 +47,7 @@ void write_best(std::string& out, const ValueMapping& frame, const Fit& best, do
   std::string d;
   append_diamond(d, x, y, kBestRadius);
   write_path(out, "best", d, outline_style(kBestColour));
-  const bool left = x > frame.left + (frame.right - frame.left) * kBestLabelFlip;
+  const bool left = x > frame.plot.left + (frame.plot.right - frame.plot.left) * kBestLabelFlip;
   write_text(out, left ? x - kBestLabelGap : x + kBestLabelGap, y - kBestLabelRise, left ? "end" : "start",
              text_style(), "best: fit " + std::to_string(best.number) + ", WSS " + best.field);
 }
@@ -57,21 +59,20 @@ void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOu
   const FitSummary summary =
       summarise_fits(fits, options.within ? std::optional<float>(options.within->value) : std::nullopt);
 
-  const std::string title = options.title.value_or(std::string(without_final_extension(base_name(file.name()))));
-  // One fit's room past the last, so that no fit lies on the frame.
-  const Axis x_axis = make_whole_axis(Extent{0.0, static_cast<double>(fits.size() + 1)});
-  const Axis y_axis = summary.logarithmic ? make_log_axis(summary.wss) : make_axis(summary.wss);
-  const std::vector<LegendItem> legend = legend_items(fits, summary, options);
+  ChartPlan plan;
+  plan.title = options.title.value_or(std::string(without_final_extension(base_name(file.name()))));
   // The axes say what they show unless --xlabel and --ylabel say otherwise.
-  const std::string x_title = options.x_title.value_or("fit, in report order");
-  const std::string y_title = options.y_title.value_or(summary.logarithmic ? "WSS (log scale)" : "WSS");
-  const ChartGeometry layout =
-      plan_geometry(GeometryRequest{y_axis.longest_label(), title, x_title, y_title, legend_entries(legend)});
-  const ValueMapping frame(layout, x_axis, y_axis);
+  plan.x_title = options.x_title.value_or("fit, in report order");
+  plan.y_title = options.y_title.value_or(summary.logarithmic ? "WSS (log scale)" : "WSS");
+  // One fit's room past the last, so that no fit lies on the frame.
+  plan.x_axis = make_whole_axis(Extent{0.0, static_cast<double>(fits.size() + 1)});
+  plan.y_axis = summary.logarithmic ? make_log_axis(summary.wss) : make_axis(summary.wss);
+  plan.legend = legend_items(fits, summary, options);
+  const ChartFrame chart_frame(std::move(plan));
+  const ValueMapping& frame = chart_frame.mapping();
 
   std::string out;
-  write_head(out, title);
-  write_grid(out, frame, x_axis, y_axis);
+  chart_frame.begin(out);
   if (summary.limit && summary.wss.low <= *summary.limit && *summary.limit <= summary.wss.high) {
     write_path(out, "within", across_path(frame, frame.y(*summary.limit)), within_line_style());
   }
@@ -85,13 +86,13 @@ void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOu
         append_diamond(points, x, frame.y(fits[i].wss), kFitRadius);
         break;
       case FitPlace::nan_top:
-        append_cross(crosses, x, frame.top, kMarkRadius);
+        append_cross(crosses, x, frame.plot.top, kMarkRadius);
         break;
       case FitPlace::infinity_top:
-        append_edge_triangle(edges, x, frame.top, true);
+        append_edge_triangle(edges, x, frame.plot.top, true);
         break;
       case FitPlace::below_bottom:
-        append_edge_triangle(edges, x, frame.bottom, false);
+        append_edge_triangle(edges, x, frame.plot.bottom, false);
         break;
     }
   }
@@ -100,15 +101,12 @@ void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOu
   if (!crosses.empty()) write_path(out, "not-a-number", crosses, cross_style(kOffScaleColour));
   if (summary.best) {
     const std::size_t b = *summary.best;
-    double y = frame.top;
+    double y = frame.plot.top;
     if (summary.places[b] == FitPlace::on_scale) y = frame.y(fits[b].wss);
-    if (summary.places[b] == FitPlace::below_bottom) y = frame.bottom;
+    if (summary.places[b] == FitPlace::below_bottom) y = frame.plot.bottom;
     write_best(out, frame, fits[b], frame.x(static_cast<double>(fits[b].number)), y);
   }
-  write_axes(out, frame, x_axis, y_axis);
-  write_titles(out, layout);
-  write_legend(out, layout, legend);
-  write_end(out);
+  chart_frame.finish(out);
   output.write(out);
 }
 

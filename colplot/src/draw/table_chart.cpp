@@ -1,122 +1,21 @@
 #include "draw/table_chart.hpp"
 
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/failure_text.hpp"
+#include "base/number_text.hpp"
 #include "base/usage_text.hpp"
 #include "chart/axis_ticks.hpp"
 #include "chart/band_statistic.hpp"
 #include "chart/chart_names.hpp"
-#include "chart/value_mapping.hpp"
+#include "chart/table_summary.hpp"
 #include "input/table_reader.hpp"
 #include "svg/table_chart_writer.hpp"
 
 namespace colplot {
 namespace {
-
-// Whether a table holds a --mark's run: by the label alone, or by the
-// table's name, ':' and the label.
-struct MarkMatch {
-  bool bare = false;
-  bool named = false;
-};
-
-// What the first reading keeps: the rows every series is drawn against,
-// the ranges the table needs on the axes, and which --mark it holds.
-struct Survey {
-  std::vector<float> x;
-  std::vector<float> average;
-  std::vector<float> std_dev;
-  std::vector<float> spread;          // the band's half-height: Std Dev times the factor
-  std::optional<double> band_factor;  // none: no band
-  std::vector<MarkMatch> marks;       // one a --mark
-  long series = 0;
-  Extent x_extent;
-  Extent y_extent;
-
-  void add_point(float x_value, double y_value) {
-    x_extent.add(x_value);
-    y_extent.add(y_value);
-  }
-};
-
-// A row's label as the chart shows it: without the blanks that pad it.
-std::string_view trimmed(std::string_view label) {
-  const auto first = label.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return label.substr(first, label.find_last_not_of(' ') - first + 1);
-}
-
-// Which of the marks the row's label answers, by the label alone or after
-// the table's name; true for any.
-bool match_marks(std::string_view label, std::string_view name, const std::vector<std::string>& marks,
-                 std::vector<MarkMatch>& matches) {
-  bool any = false;
-  for (std::size_t m = 0; m < marks.size(); ++m) {
-    const std::string_view mark = marks[m];
-    const bool bare = mark == label;
-    const bool named = mark.size() == name.size() + 1 + label.size() && mark.starts_with(name) &&
-                       mark[name.size()] == ':' && mark.ends_with(label);
-    if (bare) matches[m].bare = true;
-    if (named) matches[m].named = true;
-    any = any || bare || named;
-  }
-  return any;
-}
-
-// Only the runs that are drawn count towards the ranges: all of them, or
-// with --no-runs the marked ones.
-Survey survey_table(const InputFile& file, bool with_runs, std::string_view name, const ChartOptions& options) {
-  Survey survey;
-  survey.marks.resize(options.marks.size());
-  TableReader reader(file.fd(), file.name());
-  Row row;
-  while (reader.next(row)) {
-    switch (row.kind) {
-      case RowKind::x_values:
-        survey.x = row.cells;
-        break;
-      case RowKind::series: {
-        ++survey.series;
-        if (!match_marks(trimmed(row.label), name, options.marks, survey.marks) && !with_runs) break;
-        const std::size_t count = std::min(survey.x.size(), row.cells.size());
-        for (std::size_t p = 0; p < count; ++p) {
-          if (usable(survey.x[p]) && usable(row.cells[p])) survey.add_point(survey.x[p], row.cells[p]);
-        }
-        break;
-      }
-      case RowKind::average:
-        survey.average = row.cells;
-        break;
-      case RowKind::std_dev:
-        survey.std_dev = row.cells;
-        break;
-      case RowKind::cv:
-        break;
-    }
-  }
-  survey.band_factor = band_factor(options.band.value_or(BandKind::std_dev), survey.series);
-  if (survey.band_factor) {
-    for (const float sd : survey.std_dev) {
-      survey.spread.push_back(static_cast<float>(static_cast<double>(sd) * *survey.band_factor));
-    }
-  }
-  for (std::size_t p = 0; p < survey.x.size(); ++p) {
-    const float x = survey.x[p];
-    const float mean = survey.average[p];
-    if (!usable(x) || !usable(mean)) continue;
-    survey.add_point(x, mean);
-    if (!survey.band_factor) continue;
-    const float spread = survey.spread[p];
-    if (!usable(spread)) continue;
-    survey.add_point(x, static_cast<double>(mean) + static_cast<double>(spread));
-    survey.add_point(x, static_cast<double>(mean) - static_cast<double>(spread));
-  }
-  return survey;
-}
 
 [[noreturn]] void changed(const std::string& name) { throw table_changed(name); }
 
@@ -130,14 +29,14 @@ struct MarkTarget {
 // holds its label. Throws UsageError for a label no table holds or one
 // that several hold.
 std::vector<MarkTarget> find_marks(const std::vector<std::string>& marks, const std::vector<std::string>& names,
-                                   const std::vector<Survey>& surveys) {
+                                   const std::vector<TableSummary>& summaries) {
   std::vector<MarkTarget> targets;
   for (std::size_t m = 0; m < marks.size(); ++m) {
     std::vector<std::size_t> named;
     std::vector<std::size_t> bare;
-    for (std::size_t t = 0; t < surveys.size(); ++t) {
-      if (surveys[t].marks[m].named) named.push_back(t);
-      if (surveys[t].marks[m].bare) bare.push_back(t);
+    for (std::size_t t = 0; t < summaries.size(); ++t) {
+      if (summaries[t].marks[m].named) named.push_back(t);
+      if (summaries[t].marks[m].bare) bare.push_back(t);
     }
     if (!named.empty()) {
       targets.push_back({named.front(), marks[m].substr(names[named.front()].size() + 1)});
@@ -162,9 +61,9 @@ std::string run_title(std::string_view label, std::string_view name, bool severa
 
 // The runs of one table, the marked ones apart: into marked, at the index
 // of their --mark.
-void draw_runs(const InputFile& file, std::size_t index, const Survey& survey, const std::vector<MarkTarget>& targets,
-               const std::string& name, bool several, bool runs, std::vector<std::vector<MarkedRun>>& marked,
-               TableChartWriter& chart) {
+void draw_runs(const InputFile& file, std::size_t index, const TableSummary& summary,
+               const std::vector<MarkTarget>& targets, const std::string& name, bool several, bool runs,
+               std::vector<std::vector<MarkedRun>>& marked, TableChartWriter& chart) {
   file.rewind();
   TableReader reader(file.fd(), file.name());
   Row row;
@@ -172,13 +71,13 @@ void draw_runs(const InputFile& file, std::size_t index, const Survey& survey, c
   if (runs) chart.series_begin(index);
   while (reader.next(row)) {
     if (row.kind == RowKind::x_values) {
-      if (row.cells.size() != survey.x.size() ||
-          std::memcmp(row.cells.data(), survey.x.data(), row.cells.size() * sizeof(float)) != 0) {
+      if (row.cells.size() != summary.x.size() ||
+          std::memcmp(row.cells.data(), summary.x.data(), row.cells.size() * sizeof(float)) != 0) {
         changed(file.name());
       }
     } else if (row.kind == RowKind::series) {
       ++series;
-      const std::string_view label = trimmed(row.label);
+      const std::string_view label = trim_blanks(row.label);
       const std::string title = run_title(label, name, several);
       bool is_marked = false;
       for (std::size_t m = 0; m < targets.size(); ++m) {
@@ -186,17 +85,11 @@ void draw_runs(const InputFile& file, std::size_t index, const Survey& survey, c
         marked[m].push_back(MarkedRun{index, row.cells, title});
         is_marked = true;
       }
-      if (runs && !is_marked) chart.series(survey.x, row.cells, title);
+      if (runs && !is_marked) chart.series(summary.x, row.cells, title);
     }
   }
-  if (series != survey.series) changed(file.name());
+  if (series != summary.series) changed(file.name());
   if (runs) chart.series_end();
-}
-
-void merge(Extent& all, const Extent& part) {
-  if (part.empty()) return;
-  all.add(part.low);
-  all.add(part.high);
 }
 
 std::string series_count(long n) { return std::to_string(n) + " series"; }
@@ -210,17 +103,17 @@ std::string no_band(BandKind band) {
 // One table: today's key, naming the runs' count. Several: a key in grey
 // that says once what a thin line, a bold line and the band are, then one
 // entry a table in its hue, which says when the table has no band.
-std::vector<LegendItem> legend_items(const std::vector<std::string>& names, const std::vector<Survey>& surveys,
+std::vector<LegendItem> legend_items(const std::vector<std::string>& names, const std::vector<TableSummary>& summaries,
                                      bool runs, BandKind band) {
   std::vector<LegendItem> items;
-  const bool one = surveys.size() == 1;
+  const bool one = summaries.size() == 1;
   if (runs) {
     items.push_back(
-        {Swatch::thin_line, one ? kSeriesColour : kKeyColour, one ? series_count(surveys[0].series) : "runs"});
+        {Swatch::thin_line, one ? kSeriesColour : kKeyColour, one ? series_count(summaries[0].series) : "runs"});
   }
   items.push_back({Swatch::bold_line, one ? kAverageColour : kKeyColour, "average"});
   if (one) {
-    if (surveys[0].band_factor) {
+    if (summaries[0].band_factor) {
       items.push_back({Swatch::band, kBandColour, std::string(band_name(band))});
     } else if (band != BandKind::none) {
       items.push_back({Swatch::none, kKeyColour, no_band(band)});
@@ -228,9 +121,9 @@ std::vector<LegendItem> legend_items(const std::vector<std::string>& names, cons
     return items;
   }
   if (band != BandKind::none) items.push_back({Swatch::band, kKeyColour, std::string(band_name(band))});
-  for (std::size_t t = 0; t < surveys.size(); ++t) {
-    const bool banded = surveys[t].band_factor.has_value();
-    std::string text = names[t] + ": " + series_count(surveys[t].series);
+  for (std::size_t t = 0; t < summaries.size(); ++t) {
+    const bool banded = summaries[t].band_factor.has_value();
+    std::string text = names[t] + ": " + series_count(summaries[t].series);
     if (!banded && band != BandKind::none) text += ", " + no_band(band);
     items.push_back({banded ? Swatch::condition : Swatch::bold_line, kConditionColours[t], std::move(text), t == 0});
   }
@@ -261,23 +154,22 @@ void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOp
   } else {
     names.push_back(table_name(tables[0]->name()));
   }
-  std::vector<Survey> surveys;
-  Extent x_extent;
-  Extent y_extent;
+  std::vector<TableSummary> summaries;
   for (std::size_t t = 0; t < tables.size(); ++t) {
-    surveys.push_back(survey_table(*tables[t], runs, names[t], options));
-    merge(x_extent, surveys.back().x_extent);
-    merge(y_extent, surveys.back().y_extent);
+    TableReader reader(tables[t]->fd(), tables[t]->name());
+    summaries.push_back(summarise_table([&reader](Row& row) { return reader.next(row); },
+                                        TableSummaryRequest{names[t], options.marks, runs, band}));
   }
-  const std::vector<MarkTarget> targets = find_marks(options.marks, names, surveys);
+  const TableRanges ranges = combined_ranges(summaries);
+  const std::vector<MarkTarget> targets = find_marks(options.marks, names, summaries);
 
   ChartPlan plan;
   plan.title = options.title.value_or(default_title(tables));
-  plan.x_axis = make_axis(x_extent);
-  plan.y_axis = make_axis(y_extent);
-  plan.legend = legend_items(names, surveys, runs, band);
-  plan.layout = plan_geometry(GeometryRequest{plan.y_axis.longest_label(), plan.title, options.x_title.value_or(""),
-                                              options.y_title.value_or(""), legend_entries(plan.legend)});
+  plan.x_axis = make_axis(ranges.x);
+  plan.y_axis = make_axis(ranges.y);
+  plan.x_title = options.x_title.value_or("");
+  plan.y_title = options.y_title.value_or("");
+  plan.legend = legend_items(names, summaries, runs, band);
   std::vector<Hues> hues;
   for (std::size_t t = 0; t < tables.size(); ++t)
     hues.push_back(tables.size() == 1 ? kOneTableHues : condition_hues(t));
@@ -286,23 +178,24 @@ void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOp
   chart.begin();
   const std::string band_title = ": " + std::string(band_name(band));
   for (std::size_t t = 0; t < tables.size(); ++t) {
-    const Survey& survey = surveys[t];
-    if (survey.band_factor) chart.band(t, survey.x, survey.average, survey.spread, names[t] + band_title);
+    const TableSummary& summary = summaries[t];
+    if (summary.band_factor) chart.band(t, summary.x, summary.average, summary.spread, names[t] + band_title);
   }
   std::vector<std::vector<MarkedRun>> marked(targets.size());
   for (std::size_t t = 0; t < tables.size(); ++t) {
-    if (runs || !targets.empty()) draw_runs(*tables[t], t, surveys[t], targets, names[t], several, runs, marked, chart);
+    if (runs || !targets.empty())
+      draw_runs(*tables[t], t, summaries[t], targets, names[t], several, runs, marked, chart);
   }
   for (std::size_t t = 0; t < tables.size(); ++t) {
-    chart.average(t, surveys[t].x, surveys[t].average, names[t] + ": average");
+    chart.average(t, summaries[t].x, summaries[t].average, names[t] + ": average");
   }
   std::vector<MarkedRun> marked_runs;
   for (std::vector<MarkedRun>& runs_of_mark : marked) {
     for (MarkedRun& run : runs_of_mark) marked_runs.push_back(std::move(run));
   }
   std::vector<std::span<const float>> xs;
-  xs.reserve(surveys.size());
-  for (const Survey& survey : surveys) xs.emplace_back(survey.x);
+  xs.reserve(summaries.size());
+  for (const TableSummary& summary : summaries) xs.emplace_back(summary.x);
   chart.marks(xs, marked_runs);
   chart.finish();
 }

@@ -132,11 +132,11 @@ std::string band_path(const ValueMapping& frame, std::span<const float> x, std::
 
 std::string across_path(const ValueMapping& frame, double y) {
   std::string d = "M";
-  append_number(d, frame.left);
+  append_number(d, frame.plot.left);
   d += ' ';
   append_number(d, y);
   d += 'H';
-  append_number(d, frame.right);
+  append_number(d, frame.plot.right);
   return d;
 }
 

@@ -118,28 +118,28 @@ void write_head(std::string& out, std::string_view title) {
 void write_grid(std::string& out, const ValueMapping& frame, const Axis& x_axis, const Axis& y_axis) {
   out += "<g id=\"grid\"" + stroke_style(kGridColour) + ">\n";
   for (const Tick& tick : x_axis.ticks)
-    write_line(out, frame.x(tick.value), frame.top, frame.x(tick.value), frame.bottom);
+    write_line(out, frame.x(tick.value), frame.plot.top, frame.x(tick.value), frame.plot.bottom);
   for (const Tick& tick : y_axis.ticks)
-    write_line(out, frame.left, frame.y(tick.value), frame.right, frame.y(tick.value));
+    write_line(out, frame.plot.left, frame.y(tick.value), frame.plot.right, frame.y(tick.value));
   out += "</g>\n";
 }
 
 void write_axes(std::string& out, const ValueMapping& frame, const Axis& x_axis, const Axis& y_axis) {
-  write_box(out, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
-            " fill=\"none\"" + stroke_style(kInkColour));
+  write_box(out, frame.plot.left, frame.plot.top, frame.plot.right - frame.plot.left,
+            frame.plot.bottom - frame.plot.top, " fill=\"none\"" + stroke_style(kInkColour));
   out += "<g id=\"ticks\"" + stroke_style(kInkColour) + ">\n";
   for (const Tick& tick : x_axis.ticks) {
-    write_line(out, frame.x(tick.value), frame.bottom, frame.x(tick.value), frame.bottom + kTickLength);
+    write_line(out, frame.x(tick.value), frame.plot.bottom, frame.x(tick.value), frame.plot.bottom + kTickLength);
   }
   for (const Tick& tick : y_axis.ticks) {
-    write_line(out, frame.left - kTickLength, frame.y(tick.value), frame.left, frame.y(tick.value));
+    write_line(out, frame.plot.left - kTickLength, frame.y(tick.value), frame.plot.left, frame.y(tick.value));
   }
   out += "</g>\n";
   out += "<g id=\"tick-labels\"" + text_style() + ">\n";
   for (const Tick& tick : x_axis.ticks)
-    write_text(out, frame.x(tick.value), frame.bottom + kXLabelDrop, "middle", {}, tick.label);
+    write_text(out, frame.x(tick.value), frame.plot.bottom + kXLabelDrop, "middle", {}, tick.label);
   for (const Tick& tick : y_axis.ticks) {
-    write_text(out, frame.left - kYLabelGap, frame.y(tick.value) + kYLabelRise, "end", {}, tick.label);
+    write_text(out, frame.plot.left - kYLabelGap, frame.y(tick.value) + kYLabelRise, "end", {}, tick.label);
   }
   out += "</g>\n";
 }

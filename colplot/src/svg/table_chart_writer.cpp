@@ -15,10 +15,7 @@ constexpr std::size_t kFlushSize = std::size_t{1} << 16;
 }  // namespace
 
 TableChartWriter::TableChartWriter(ByteSink sink, ChartPlan plan, std::vector<Hues> hues)
-    : sink_(std::move(sink)),
-      plan_(std::move(plan)),
-      hues_(std::move(hues)),
-      frame_(plan_.layout, plan_.x_axis, plan_.y_axis) {}
+    : sink_(std::move(sink)), frame_(std::move(plan)), hues_(std::move(hues)) {}
 
 std::string TableChartWriter::id(std::string_view what, std::size_t table) const {
   std::string name(what);
@@ -38,14 +35,11 @@ void TableChartWriter::flush_when_full() {
   }
 }
 
-void TableChartWriter::begin() {
-  write_head(out_, plan_.title);
-  write_grid(out_, frame_, plan_.x_axis, plan_.y_axis);
-}
+void TableChartWriter::begin() { frame_.begin(out_); }
 
 void TableChartWriter::band(std::size_t table, std::span<const float> x, std::span<const float> average,
                             std::span<const float> spread, std::string_view title) {
-  const std::string d = band_path(frame_, x, average, spread);
+  const std::string d = band_path(frame_.mapping(), x, average, spread);
   if (!d.empty()) write_titled_path(out_, id("band", table), d, band_style(hues_[table].band), title);
   flush_when_full();
 }
@@ -58,7 +52,7 @@ void TableChartWriter::series(std::span<const float> x, std::span<const float> r
   const std::size_t start = out_.size();
   out_ += "<path d=\"";
   const std::size_t path_start = out_.size();
-  append_trace(out_, frame_, x, row);
+  append_trace(out_, frame_.mapping(), x, row);
   if (out_.size() == path_start) {
     out_.resize(start);  // nothing usable: no element
     return;
@@ -74,29 +68,29 @@ void TableChartWriter::series_end() { out_ += "</g>\n"; }
 void TableChartWriter::average(std::size_t table, std::span<const float> x, std::span<const float> average,
                                std::string_view title) {
   std::string d;
-  append_trace(d, frame_, x, average);
+  append_trace(d, frame_.mapping(), x, average);
   if (!d.empty()) write_titled_path(out_, id("average", table), d, average_style(hues_[table].average), title);
 }
 
 void TableChartWriter::marks(const std::vector<std::span<const float>>& x, const std::vector<MarkedRun>& runs) {
+  const ValueMapping& mapping = frame_.mapping();
   std::vector<MarkLabelRequest> requests;
   for (std::size_t m = 0; m < runs.size(); ++m) {
     const MarkedRun& run = runs[m];
     const std::span<const float> run_x = x[run.table];
     std::string d;
-    append_trace(d, frame_, run_x, run.cells);
+    append_trace(d, mapping, run_x, run.cells);
     const std::string_view colour = hues_[run.table].mark;
     if (!d.empty()) write_titled_path(out_, "mark-" + std::to_string(m + 1), d, mark_style(colour), run.label);
     MarkLabelRequest request;
     request.text_width = text_width(run.label, kMarkLabelCharWidth);
     for (std::size_t p = 0; p < run_x.size() && p < run.cells.size(); ++p) {
       if (!usable(run_x[p]) || !usable(run.cells[p])) continue;
-      request.points.push_back({frame_.x(run_x[p]), frame_.y(run.cells[p])});
+      request.points.push_back({mapping.x(run_x[p]), mapping.y(run.cells[p])});
     }
     requests.push_back(std::move(request));
   }
-  const std::vector<MarkLabelPlace> places =
-      place_mark_labels(PlotArea{frame_.left, frame_.right, frame_.top, frame_.bottom}, requests);
+  const std::vector<MarkLabelPlace> places = place_mark_labels(mapping.plot, requests);
   if (runs.empty()) return;
   mark_labels_ += "<g id=\"mark-labels\">\n";
   for (std::size_t m = 0; m < runs.size(); ++m) {
@@ -110,11 +104,7 @@ void TableChartWriter::marks(const std::vector<std::span<const float>>& x, const
 }
 
 void TableChartWriter::finish() {
-  write_axes(out_, frame_, plan_.x_axis, plan_.y_axis);
-  out_ += mark_labels_;
-  write_titles(out_, plan_.layout);
-  write_legend(out_, plan_.layout, plan_.legend);
-  write_end(out_);
+  frame_.finish(out_, mark_labels_);
   sink_(out_);
   out_.clear();
 }

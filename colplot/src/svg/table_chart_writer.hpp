@@ -4,8 +4,8 @@
 // bold line, the marked runs, bold, then the frame, the tick labels, the
 // marked runs' labels, the titles and the legend. Runs, averages and bands
 // carry a title element that names them on hover. Only presentation attributes, no scripts, no styles, no external
-// references. The elements themselves come from svg_elements.hpp, their
-// path data from path_data.hpp.
+// references. The frame around the data comes from chart_frame.hpp, the
+// elements from svg_elements.hpp, their path data from path_data.hpp.
 #pragma once
 
 #include <span>
@@ -15,21 +15,11 @@
 
 #include "base/byte_sink.hpp"
 #include "chart/axis_ticks.hpp"
-#include "chart/chart_geometry.hpp"
-#include "chart/value_mapping.hpp"
+#include "svg/chart_frame.hpp"
 #include "svg/style.hpp"
 #include "svg/svg_elements.hpp"
 
 namespace colplot {
-
-// What the chart shows besides the tables' rows.
-struct ChartPlan {
-  std::string title;  // raw bytes, whole
-  Axis x_axis;
-  Axis y_axis;
-  ChartGeometry layout;
-  std::vector<LegendItem> legend;
-};
 
 // A run pointed out by --mark, kept from the drawing pass until the end.
 struct MarkedRun {
@@ -62,9 +52,8 @@ class TableChartWriter {
   std::string id(std::string_view what, std::size_t table) const;
 
   ByteSink sink_;
-  ChartPlan plan_;
+  ChartFrame frame_;
   std::vector<Hues> hues_;
-  ValueMapping frame_;
   std::string out_;
   std::string mark_labels_;
 };

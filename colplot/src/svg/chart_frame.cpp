@@ -1,0 +1,26 @@
+#include "svg/chart_frame.hpp"
+
+#include <utility>
+
+namespace colplot {
+
+ChartFrame::ChartFrame(ChartPlan plan)
+    : plan_(std::move(plan)),
+      layout_(plan_geometry(GeometryRequest{plan_.y_axis.longest_label(), plan_.title, plan_.x_title, plan_.y_title,
+                                            legend_entries(plan_.legend)})),
+      mapping_(layout_, plan_.x_axis, plan_.y_axis) {}
+
+void ChartFrame::begin(std::string& out) const {
+  write_head(out, plan_.title);
+  write_grid(out, mapping_, plan_.x_axis, plan_.y_axis);
+}
+
+void ChartFrame::finish(std::string& out, std::string_view over_frame) const {
+  write_axes(out, mapping_, plan_.x_axis, plan_.y_axis);
+  out += over_frame;
+  write_titles(out, layout_);
+  write_legend(out, layout_, plan_.legend);
+  write_end(out);
+}
+
+}  // namespace colplot

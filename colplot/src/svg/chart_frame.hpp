@@ -1,0 +1,47 @@
+// The frame every chart is drawn in, the table chart's and the fits
+// chart's alike: the geometry planned from the titles, the Y axis's labels
+// and the legend; the mapping of values onto its plot area; and the parts
+// around the data: the head, background and grid beneath it, then the
+// frame, ticks, tick labels, titles and legend over it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart/axis_ticks.hpp"
+#include "chart/chart_geometry.hpp"
+#include "chart/value_mapping.hpp"
+#include "svg/svg_elements.hpp"
+
+namespace colplot {
+
+// What a chart shows besides its data.
+struct ChartPlan {
+  std::string title;    // raw bytes, whole
+  std::string x_title;  // empty: none
+  std::string y_title;  // empty: none
+  Axis x_axis;
+  Axis y_axis;
+  std::vector<LegendItem> legend;
+};
+
+class ChartFrame {
+ public:
+  explicit ChartFrame(ChartPlan plan);
+
+  const ValueMapping& mapping() const { return mapping_; }
+
+  // The head, the background and the grid, which the data is drawn over.
+  void begin(std::string& out) const;
+  // The frame, the ticks and their labels over the data; then over_frame
+  // (the labels of marked runs), the titles, the legend and the end.
+  void finish(std::string& out, std::string_view over_frame = {}) const;
+
+ private:
+  ChartPlan plan_;
+  ChartGeometry layout_;
+  ValueMapping mapping_;
+};
+
+}  // namespace colplot
