@@ -102,6 +102,52 @@ void check_counts(const CommandLine& line) {
   if (line.options.scale && format && format != ChartFormat::png) throw scale_without_png();
 }
 
+// Writes what an option that shapes the chart asks into options; false for
+// any other option.
+bool apply_chart_option(ChartOptions& options, int c, const char* value) {
+  switch (c) {
+    case 'o':
+      if (*value == '\0') throw value_missing(option_name(c));
+      set_once(options.output, std::string(value), c);
+      return true;
+    case kTitle:
+      set_once(options.title, std::string(value), c);
+      return true;
+    case kXTitle:
+      set_once(options.x_title, std::string(value), c);
+      return true;
+    case kYTitle:
+      set_once(options.y_title, std::string(value), c);
+      return true;
+    case kNoRuns:
+      options.no_runs = true;
+      return true;
+    case kWithin:
+      set_once(options.within, read_percentage(value), c);
+      return true;
+    case kScale:
+      set_once(options.scale, read_scale(value), c);
+      return true;
+    case kBand:
+      set_once(options.band, read_band(value), c);
+      return true;
+    case kMark:
+      add_mark(options.marks, value);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What getopt_long refused: an option without its value, one that takes
+// none, or one it does not know.
+[[noreturn]] void refuse_option(int c, const std::vector<char*>& args) {
+  if (c == ':') throw value_missing(option_name(optopt));
+  const std::string refused = refused_option(args);
+  if (optopt == 'h' || optopt == kVersion || optopt == kNoRuns) throw takes_no_value(refused);
+  throw unknown_option(refused);
+}
+
 }  // namespace
 
 CommandLine parse_command_line(int argc, const char* const* argv) {
@@ -113,56 +159,17 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   args.push_back(nullptr);
 
   CommandLine line;
-  ChartOptions& options = line.options;
   reset_option_parser();
   for (;;) {
     const int c = getopt_long(argc, args.data(), kShortOptions, kLongOptions, nullptr);
     if (c == -1) break;
-    switch (c) {
-      case 1:
-        add_input(line, optarg);
-        break;
-      case 'h':
-        line.info = cli::InfoRequest::usage;
-        return line;
-      case kVersion:
-        line.info = cli::InfoRequest::version;
-        return line;
-      case 'o':
-        if (*optarg == '\0') throw value_missing(option_name(c));
-        set_once(options.output, std::string(optarg), c);
-        break;
-      case kTitle:
-        set_once(options.title, std::string(optarg), c);
-        break;
-      case kXTitle:
-        set_once(options.x_title, std::string(optarg), c);
-        break;
-      case kYTitle:
-        set_once(options.y_title, std::string(optarg), c);
-        break;
-      case kNoRuns:
-        options.no_runs = true;
-        break;
-      case kWithin:
-        set_once(options.within, read_percentage(optarg), c);
-        break;
-      case kScale:
-        set_once(options.scale, read_scale(optarg), c);
-        break;
-      case kBand:
-        set_once(options.band, read_band(optarg), c);
-        break;
-      case kMark:
-        add_mark(options.marks, optarg);
-        break;
-      case ':':
-        throw value_missing(option_name(optopt));
-      default: {
-        const std::string refused = refused_option(args);
-        if (optopt == 'h' || optopt == kVersion || optopt == kNoRuns) throw takes_no_value(refused);
-        throw unknown_option(refused);
-      }
+    if (c == 1) {
+      add_input(line, optarg);
+    } else if (c == 'h' || c == kVersion) {
+      line.info = c == 'h' ? cli::InfoRequest::usage : cli::InfoRequest::version;
+      return line;
+    } else if (!apply_chart_option(line.options, c, optarg)) {
+      refuse_option(c, args);
     }
   }
   for (int i = optind; i < argc; ++i) add_input(line, argv[i]);

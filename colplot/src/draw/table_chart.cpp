@@ -46,6 +46,7 @@ std::vector<MarkTarget> find_marks(const std::vector<std::string>& marks, const 
       throw mark_held_by_none(marks[m]);
     } else {
       std::vector<std::string> holders;
+      holders.reserve(bare.size());
       for (const std::size_t t : bare) holders.push_back(names[t]);
       throw mark_held_by_several(holders, marks[m]);
     }
