@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -246,6 +247,88 @@ TEST(ColplotAxes, LogAxisRefusals) {
     EXPECT_FALSE(fs::exists(dir / "All_neg.svg"));
     EXPECT_FALSE(fs::exists(dir / "both.svg"));
     EXPECT_FALSE(fs::exists(dir / "wsspickP.svg"));
+  }
+}
+
+// The attribute name="..." of an element.
+double attribute_of(const std::string& element, const std::string& name) {
+  const auto value = element.find(" " + name + "=\"") + name.size() + 3;
+  return std::stod(element.substr(value, element.find('"', value) - value));
+}
+
+// The plot area's frame: the first rect left unfilled.
+std::string frame_rect(const std::string& svg) {
+  for (auto at = svg.find("<rect "); at != std::string::npos; at = svg.find("<rect ", at + 1)) {
+    const std::string rect = svg.substr(at, svg.find('>', at) + 1 - at);
+    if (rect.find(" fill=\"none\"") != std::string::npos) return rect;
+  }
+  return "<rect y=\"0\" height=\"0\">";
+}
+
+struct FitsCase {
+  const char* what;
+  std::vector<std::string> options;
+  std::vector<std::string> labels;  // X's, then Y's
+  std::size_t x_count;
+  double y_low;  // the Y axis' ends, the log axis' as logarithms
+  double y_high;
+  bool log;
+};
+
+// The fits 0.842150, 0.318770, 12.4410 and 0.325000, on X 0 to 5 by
+// default. --yrange 0:1: steps of 0.2; fit 3 is cut. --xrange 1.5:4: the
+// whole numbers 2 to 4 inside. --ylog: 0.31877 to 12.441 span the decades
+// 0.1 to 100, three of them, so 2 and 5 between.
+const FitsCase kFitsCases[] = {
+    {"--yrange 0:1",
+     {"--yrange", "0:1"},
+     {"0", "1", "2", "3", "4", "5", "0", "0.2", "0.4", "0.6", "0.8", "1"},
+     6,
+     0,
+     1,
+     false},
+    {"--xrange 1.5:4 --yrange 0.3:",
+     {"--xrange", "1.5:4", "--yrange", "0.3:"},
+     {"2", "3", "4", "2", "4", "6", "8", "10", "12", "14"},
+     3,
+     0.3,
+     14,
+     false},
+    {"--ylog",
+     {"--ylog"},
+     {"0", "1", "2", "3", "4", "5", "0.1", "0.2", "0.5", "1", "2", "5", "10", "20", "50", "100"},
+     6,
+     -1,
+     2,
+     true},
+};
+
+TEST(ColplotAxes, TheFitsChartTakesRangesAndTheLogAxis) {
+  for (const FitsCase& c : kFitsCases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    write_file(dir / "wsspickP.OUT", testsupport::excerpts(testsupport::kFits));
+    std::vector<std::string> args = {"wsspickP.OUT"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const RunResult result = colplot(dir.path(), args);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.out + result.err, "");
+    const std::string svg = read_file(dir / "wsspickP.svg");
+    EXPECT_EQ(tick_labels(svg), c.labels);
+    EXPECT_EQ(svg.find("<clipPath") != std::string::npos, !c.log);
+    EXPECT_EQ(testsupport::has_text(svg, "WSS (log scale)"), c.log);
+    EXPECT_TRUE(testsupport::has_text(svg, "best: fit 2, WSS 0.318770"));
+    // Each Y tick where the frame's edges put it, to the SVG's two decimals.
+    const std::string frame = frame_rect(svg);
+    const double top = attribute_of(frame, "y");
+    const double bottom = top + attribute_of(frame, "height");
+    const std::vector<std::string> ticks = group_elements(svg, "ticks", "line");
+    ASSERT_EQ(ticks.size(), c.labels.size());
+    for (std::size_t i = c.x_count; i < ticks.size(); ++i) {
+      const double v = c.log ? std::log10(std::stod(c.labels[i])) : std::stod(c.labels[i]);
+      EXPECT_NEAR(attribute_of(ticks[i], "y1"), bottom - (v - c.y_low) / (c.y_high - c.y_low) * (bottom - top), 0.006)
+          << c.labels[i];
+    }
   }
 }
 
