@@ -332,4 +332,28 @@ TEST(ColplotAxes, TheFitsChartTakesRangesAndTheLogAxis) {
   }
 }
 
+// Marks on the edges are kept only for the fits an X range shows: of
+// Infinity, NaN, 1 and NaN (fits 1 to 4), --xrange 1.5:3.5 keeps the cross
+// of fit 2 alone, a quarter of the way across; a cross starts 3 left of
+// its centre.
+TEST(ColplotAxes, EdgeMarksOnlyForTheFitsInAnXRange) {
+  TempDir dir;
+  write_file(dir / "wsspickP.OUT",
+             testsupport::excerpts({"      Infinity", "           NaN", "  1.000000    ", "           NaN"}));
+  const RunResult result = colplot(dir.path(), {"wsspickP.OUT", "--xrange", "1.5:3.5"});
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  const std::string svg = read_file(dir / "wsspickP.svg");
+  const std::string frame = frame_rect(svg);
+  const double left = attribute_of(frame, "x");
+  const double width = attribute_of(frame, "width");
+  EXPECT_EQ(svg.find("<path id=\"off-scale\""), std::string::npos);
+  const std::string head = "<path id=\"not-a-number\" d=\"M";
+  const auto at = svg.find(head);
+  ASSERT_NE(at, std::string::npos) << svg;
+  const std::string d = svg.substr(at + head.size() - 1, svg.find('"', at + head.size()) - at - head.size() + 1);
+  EXPECT_EQ(std::count(d.begin(), d.end(), 'M'), 1) << d;
+  EXPECT_NEAR(std::stod(d.substr(1)), left + width / 4 - 3, 0.006) << d;
+  EXPECT_TRUE(testsupport::has_text(svg, "best: fit 3, WSS 1.000000"));
+}
+
 }  // namespace

@@ -123,13 +123,16 @@ void write_fits(std::string& out, const ChartFrame& chart_frame, const FitSummar
   chart_frame.end_data(out);
 }
 
-// The fits off the scale on the plot's edges.
-void write_off_scale(std::string& out, const ValueMapping& frame, const FitSummary& summary,
+// The fits off the scale on the plot's edges; on a clipped chart, only
+// those of the fits the X range shows.
+void write_off_scale(std::string& out, const ChartFrame& chart_frame, const FitSummary& summary,
                      const std::vector<Fit>& fits) {
+  const ValueMapping& frame = chart_frame.mapping();
   std::string edges;
   std::string crosses;
   for (std::size_t i = 0; i < fits.size(); ++i) {
     const double x = frame.x(static_cast<double>(fits[i].number));
+    if (chart_frame.clipped() && (x < frame.plot.left || x > frame.plot.right)) continue;
     switch (summary.places[i]) {
       case FitPlace::on_scale:
         break;
@@ -167,7 +170,7 @@ void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOu
   std::string out;
   chart_frame.begin(out);
   write_fits(out, chart_frame, summary, fits);
-  write_off_scale(out, chart_frame.mapping(), summary, fits);
+  write_off_scale(out, chart_frame, summary, fits);
   if (summary.best) write_best(out, chart_frame, summary, fits);
   chart_frame.finish(out);
   output.write(out);
