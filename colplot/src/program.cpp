@@ -1,5 +1,6 @@
 #include "program.hpp"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,15 +66,17 @@ void run(const CommandLine& line) {
   if (format != ChartFormat::svg && !renders_pdf_and_png()) throw pdf_png_not_built(chart_path);
 
   ChartOutput output(chart_path, format, options.scale.value_or(kDefaultScale));
+  std::vector<std::string> notices;
   if (fits) {
     draw_fits_chart(first, options, output);
   } else {
     std::vector<const InputFile*> tables;
     tables.reserve(inputs.size());
     for (const auto& input : inputs) tables.push_back(input.get());
-    draw_table_chart(tables, options, output);
+    notices = draw_table_chart(tables, options, output);
   }
   output.finish();
+  for (const std::string& notice : notices) std::fputs(notice.c_str(), stderr);
 }
 
 }  // namespace colplot

@@ -153,3 +153,33 @@ TEST(ColplotAxisTicks, WholeAndLogarithmicAxes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ColplotAxisTicks, LogAxesWithTwoAndFiveWhereThereIsRoom) {
+  using colplot::LogTicks;
+  using colplot::make_log_axis;
+  // clang-format off
+  const AxisCase cases[] = {
+      {"3 to 40: two decades, 1, 2 and 5 in each", make_log_axis({3.0, 40.0}, LogTicks::with_2_and_5),
+       {"1", "2", "5", "10", "20", "50", "100"}, 1, 100},
+      {"0.02 to 7: three decades, the most that have room", make_log_axis({0.02, 7.0}, LogTicks::with_2_and_5),
+       {"0.01", "0.02", "0.05", "0.1", "0.2", "0.5", "1", "2", "5", "10"}, 0.01, 10},
+      {"1 to 10000: four decades, powers of ten alone", make_log_axis({1.0, 10000.0}, LogTicks::with_2_and_5),
+       {"1", "10", "100", "1000", "10000"}, 1, 10000},
+      {"0.5 to 1e6: seven decades, powers alone", make_log_axis({0.5, 1e6}, LogTicks::with_2_and_5),
+       {"0.1", "1", "10", "100", "1000", "10000", "100000", "1000000"}, 0.1, 1e6},
+      {"2e6 to 3e7: exponent labels, 2 and 5 too", make_log_axis({2e6, 3e7}, LogTicks::with_2_and_5),
+       {"1e6", "2e6", "5e6", "1e7", "2e7", "5e7", "1e8"}, 1e6, 1e8},
+      {"3 to 40 with powers alone", make_log_axis({3.0, 40.0}), {"1", "10", "100"}, 1, 100},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    EXPECT_EQ(labels_of(c.axis), c.labels) << c.what;
+    EXPECT_EQ(c.axis.low, c.low) << c.what;
+    EXPECT_EQ(c.axis.high, c.high) << c.what;
+    EXPECT_TRUE(c.axis.logarithmic) << c.what;
+  }
+}
+
+}  // namespace

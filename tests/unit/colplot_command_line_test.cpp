@@ -123,3 +123,44 @@ TEST(ColplotCommandLine, RefusalsNameTheOption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ColplotCommandLine, RangesAndTheLogAxis) {
+  const char* const kTakes = " takes a range LO:HI of numbers, either end left empty for automatic; ";
+  const RefusalCase cases[] = {
+      {{"a.txt", "--xrange"}, "--xrange needs a range LO:HI"},
+      {{"a.txt", "--yrange", "5"}, std::string("--yrange") + kTakes + "'5' is not one"},
+      {{"a.txt", "--yrange", ":"}, std::string("--yrange") + kTakes + "':' is not one"},
+      {{"a.txt", "--yrange", ""}, std::string("--yrange") + kTakes + "'' is not one"},
+      {{"a.txt", "--xrange", "a:5"}, std::string("--xrange") + kTakes + "'a:5' is not one"},
+      {{"a.txt", "--xrange", "1:2:3"}, std::string("--xrange") + kTakes + "'1:2:3' is not one"},
+      {{"a.txt", "--xrange", "0: 5"}, std::string("--xrange") + kTakes + "'0: 5' is not one"},
+      {{"a.txt", "--xrange", "0:inf"}, std::string("--xrange") + kTakes + "'0:inf' is not one"},
+      {{"a.txt", "--xrange", "nan:"}, std::string("--xrange") + kTakes + "'nan:' is not one"},
+      {{"a.txt", "--xrange", "1e999:"}, std::string("--xrange") + kTakes + "'1e999:' is not one"},
+      {{"a.txt", "--yrange", "5:2"}, "--yrange '5:2': LO must be below HI"},
+      {{"a.txt", "--xrange", "3:3"}, "--xrange '3:3': LO must be below HI"},
+      {{"a.txt", "--xrange", "0:1", "--xrange", "0:2"}, "--xrange given twice"},
+      {{"a.txt", "--ylog=yes"}, "'--ylog' takes no value"},
+      {{"a.txt", "--ylog", "--yrange", "0:10"},
+       "--ylog draws only values above 0; --yrange '0:10' has an end at or below 0"},
+      {{"a.txt", "--yrange", ":-1", "--ylog"},
+       "--ylog draws only values above 0; --yrange ':-1' has an end at or below 0"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const auto& arg : c.args) shown += " [" + arg + "]";
+    EXPECT_EQ(refusal(c.args), c.message) << shown;
+  }
+  const CommandLine line = parse({"a.txt", "--xrange=-2.5:1e3", "--yrange", "0.1:", "--ylog"});
+  ASSERT_TRUE(line.options.x_range && line.options.y_range);
+  EXPECT_EQ(line.options.x_range->low, -2.5);
+  EXPECT_EQ(line.options.x_range->high, 1000.0);
+  EXPECT_EQ(line.options.y_range->low, 0.1);
+  EXPECT_FALSE(line.options.y_range->high);
+  EXPECT_TRUE(line.options.y_log);
+  EXPECT_FALSE(parse({"a.txt"}).options.y_log);
+}
+
+}  // namespace

@@ -78,3 +78,42 @@ TEST(ColplotFitSummary, SameRowsAsWsspick) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TieCase {
+  const char* what;
+  std::vector<float> wss;
+  std::vector<std::size_t> tied;
+};
+
+TEST(ColplotFitSummary, FitsEqualToTheBestAreTiedWithIt) {
+  // clang-format off
+  const TieCase cases[] = {
+      {"one best", {200000.0F, 127176.0F, 127175.0F}, {2}},
+      {"the printed 127176. twice", {200000.0F, 127176.0F, 127176.0F}, {1, 2}},
+      {"three, another value between", {5.0F, 2.0F, 3.0F, 2.0F, 2.0F}, {1, 3, 4}},
+      {"equal values above the best do not count", {3.0F, 1.0F, 3.0F, 3.0F}, {1}},
+      {"NaN is never equal", {kNaN, kNaN}, {}},
+      {"1.0E+30 is never a best", {1.0E+30F, 1.0E+30F}, {}},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    const auto summary = colplot::summarise_fits(fits_of(c.wss), std::nullopt);
+    EXPECT_EQ(summary.tied, c.tied) << c.what;
+    if (!c.tied.empty()) {
+      EXPECT_EQ(summary.best, c.tied.front()) << c.what;
+    }
+  }
+}
+
+TEST(ColplotFitSummary, AskedForLogTheAxisIsLogarithmic) {
+  const auto asked = colplot::summarise_fits(fits_of({2.0F, 3.0F, 0.0F}), std::nullopt, true);
+  EXPECT_TRUE(asked.logarithmic);
+  EXPECT_EQ(asked.below, 1);
+  EXPECT_EQ(asked.wss.low, 2.0);
+  EXPECT_EQ(asked.wss.high, 3.0);
+  EXPECT_FALSE(colplot::summarise_fits(fits_of({2.0F, 3.0F, 0.0F}), std::nullopt).logarithmic);
+}
+
+}  // namespace

@@ -152,6 +152,11 @@ Failure pdf_png_not_built(std::string_view path) {
                       "and cairo (" COLPLOT_RSVG_PACKAGES ") and build it again");
 }
 
+std::string log_axis_cells_left_out(std::string_view name, long cells) {
+  return failure_lines(std::string(name) + ": " + cell_count(static_cast<std::size_t>(cells)) +
+                       " at or below 0 left out of the log axis");
+}
+
 std::string failure_lines(std::string_view message) { return "colplot: " + std::string(message) + "\n"; }
 
 std::string usage_error_lines(std::string_view message) {

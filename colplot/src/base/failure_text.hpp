@@ -58,6 +58,10 @@ Failure chart_unrendered(std::string_view path, const char* reason);
 // PDF or PNG asked of a build without librsvg.
 Failure pdf_png_not_built(std::string_view path);
 
+// The line a chart on a log axis prints for the cells of a table it left
+// out, a chart being written all the same.
+std::string log_axis_cells_left_out(std::string_view name, long cells);
+
 // What the run prints on standard error: "colplot: MESSAGE", and after a
 // usage error a pointer to --help. Out of memory, nothing is allocated.
 std::string failure_lines(std::string_view message);

@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kBandKinds = "sd, sem, ci95 or none";
 
 // What each option's value is, as "OPTION needs WHAT" says it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kValues{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kValues{{
     {"-o", "a file name"},
     {"--title", "a text"},
     {"--xlabel", "a text"},
@@ -18,6 +18,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kValues{{
     {"--scale", "a whole number"},
     {"--band", kBandKinds},
     {"--mark", "a run's label"},
+    {"--xrange", "a range LO:HI"},
+    {"--yrange", "a range LO:HI"},
 }};
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
@@ -69,6 +71,18 @@ UsageError mark_given_twice(std::string_view label) { return given_twice("--mark
 
 UsageError marks_too_many(std::size_t most, std::string_view label) { return one_too_many(most, "--mark", label); }
 
+UsageError range_refused(std::string_view option, std::string_view text) {
+  return not_one(option, "a range LO:HI of numbers, either end left empty for automatic", text);
+}
+
+UsageError range_reversed(std::string_view option, std::string_view text) {
+  return UsageError(std::string(option) + " " + quoted(text) + ": LO must be below HI");
+}
+
+UsageError log_range_not_positive(std::string_view text) {
+  return UsageError("--ylog draws only values above 0; --yrange " + quoted(text) + " has an end at or below 0");
+}
+
 UsageError table_name_empty() { return UsageError("the table's name is empty"); }
 
 UsageError no_table_given() { return UsageError("no table given"); }
@@ -89,6 +103,10 @@ UsageError within_with_table(std::string_view table) {
 
 UsageError table_option_with_excerpts(std::string_view option, std::string_view excerpts) {
   return fits_only(option, "tables; " + quoted(excerpts) + " is wsspick's excerpt file");
+}
+
+UsageError nothing_positive(std::string_view name) {
+  return UsageError("--ylog: " + quoted(name) + " has no value above 0 to draw");
 }
 
 UsageError mark_held_by_none(std::string_view label) {

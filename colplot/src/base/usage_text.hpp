@@ -26,6 +26,10 @@ UsageError band_refused(std::string_view word);
 UsageError mark_label_empty();
 UsageError mark_given_twice(std::string_view label);
 UsageError marks_too_many(std::size_t most, std::string_view label);
+// option is --xrange or --yrange; text is its value.
+UsageError range_refused(std::string_view option, std::string_view text);
+UsageError range_reversed(std::string_view option, std::string_view text);
+UsageError log_range_not_positive(std::string_view text);
 UsageError table_name_empty();
 UsageError no_table_given();
 UsageError tables_too_many(std::size_t most, std::string_view name);
@@ -38,6 +42,8 @@ UsageError chart_extension_unknown(std::string_view path);
 UsageError within_with_table(std::string_view table);
 // option is --no-runs, --band or --mark.
 UsageError table_option_with_excerpts(std::string_view option, std::string_view excerpts);
+// --ylog with an input that has no value above 0 to draw.
+UsageError nothing_positive(std::string_view name);
 UsageError mark_held_by_none(std::string_view label);
 // holders: the names of the tables that hold the label, the first of them
 // named in the way out.

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "base/number_text.hpp"
 
@@ -170,7 +172,36 @@ Axis make_whole_axis(Extent extent) {
   return axis;
 }
 
-Axis make_log_axis(Extent extent) {
+namespace {
+
+// The ticks of a log axis from 10^low to 10^high: every power of ten a
+// step apart, with the multiples of each power of ten in mantissas between.
+Axis log_ticks(int low, int high, int every, std::span<const std::int64_t> mantissas) {
+  std::vector<std::pair<std::int64_t, int>> values;
+  for (int e = low; e < high; e += every) {
+    for (const std::int64_t m : mantissas) values.emplace_back(m, e);
+  }
+  values.emplace_back(1, high);
+  std::vector<std::string> plain;
+  std::vector<std::string> scientific;
+  for (const auto& [m, e] : values) {
+    plain.push_back(plain_label(m, e));
+    scientific.push_back(exponent_label(m, e));
+  }
+  const bool use_plain = plain_notation(plain, scientific);
+  Axis axis;
+  axis.logarithmic = true;
+  axis.low = decimal_value(1, low);
+  axis.high = decimal_value(1, high);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    axis.ticks.push_back(Tick{decimal_value(values[i].first, values[i].second), use_plain ? plain[i] : scientific[i]});
+  }
+  return axis;
+}
+
+}  // namespace
+
+Axis make_log_axis(Extent extent, LogTicks kind) {
   auto power = [](int e) { return decimal_value(1, e); };
   int low = static_cast<int>(std::floor(std::log10(extent.low)));
   while (power(low) > extent.low) --low;
@@ -183,22 +214,9 @@ Axis make_log_axis(Extent extent) {
   const auto floor_to = [every](int e) { return e >= 0 ? e / every * every : -((-e + every - 1) / every * every); };
   low = floor_to(low);
   high = -floor_to(-high);
-  std::vector<std::string> plain;
-  std::vector<std::string> scientific;
-  for (int e = low; e <= high; e += every) {
-    plain.push_back(plain_label(1, e));
-    scientific.push_back(exponent_label(1, e));
-  }
-  const bool use_plain = plain_notation(plain, scientific);
-  Axis axis;
-  axis.logarithmic = true;
-  axis.low = power(low);
-  axis.high = power(high);
-  for (int e = low, i = 0; e <= high; e += every, ++i) {
-    const auto n = static_cast<std::size_t>(i);
-    axis.ticks.push_back(Tick{power(e), use_plain ? plain[n] : scientific[n]});
-  }
-  return axis;
+  constexpr std::int64_t kPowers[] = {1};
+  if (kind == LogTicks::with_2_and_5 && high - low <= kMaxFineDecades) return log_ticks(low, high, 1, kMantissas);
+  return log_ticks(low, high, every, kPowers);
 }
 
 }  // namespace colplot

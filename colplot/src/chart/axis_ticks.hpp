@@ -59,7 +59,13 @@ Axis make_whole_axis(Extent extent);
 // needed), from the last at or below its low end to the first at or above
 // its high end; an extent within one power of ten spans that decade.
 // Labels follow the notation rule of make_axis ("0.01", "1000", "1e6").
-Axis make_log_axis(Extent extent);
+// With LogTicks::with_2_and_5, an axis of at most kMaxFineDecades decades,
+// where each decade has the room, also has ticks at 2 and 5 times each
+// power of ten inside it.
+enum class LogTicks { powers, with_2_and_5 };
+Axis make_log_axis(Extent extent, LogTicks kind = LogTicks::powers);
+
+inline constexpr int kMaxFineDecades = 3;
 
 inline constexpr int kMaxIntervals = 7;
 

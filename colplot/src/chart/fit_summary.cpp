@@ -8,7 +8,7 @@
 
 namespace colplot {
 
-FitSummary summarise_fits(const std::vector<Fit>& fits, std::optional<float> within_percent) {
+FitSummary summarise_fits(const std::vector<Fit>& fits, std::optional<float> within_percent, bool log_asked) {
   FitSummary summary;
   double largest = -std::numeric_limits<double>::infinity();
   double smallest_positive = std::numeric_limits<double>::infinity();
@@ -20,7 +20,12 @@ FitSummary summarise_fits(const std::vector<Fit>& fits, std::optional<float> wit
     largest = std::max(largest, static_cast<double>(w));
     if (w > 0.0F) smallest_positive = std::min(smallest_positive, static_cast<double>(w));
   }
-  summary.logarithmic = std::isfinite(smallest_positive) && largest > 100.0 * smallest_positive;
+  summary.logarithmic = log_asked || (std::isfinite(smallest_positive) && largest > 100.0 * smallest_positive);
+  if (summary.best) {
+    for (std::size_t i = *summary.best; i < fits.size(); ++i) {
+      if (fits[i].wss == fits[*summary.best].wss) summary.tied.push_back(i);
+    }
+  }
 
   if (within_percent) {
     // Counted as wsspick counts, from its starting best when no fit is below it.

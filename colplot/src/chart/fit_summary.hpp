@@ -19,6 +19,9 @@ struct FitSummary {
   // The first fit of the lowest WSS below 1.0E+30, as wsspick picks its
   // best; none when every WSS is NaN or 1.0E+30 and above.
   std::optional<std::size_t> best;
+  // The fits whose WSS as read equals the best's, the best first: their
+  // printed digits tell them apart no further.
+  std::vector<std::size_t> tied;
   // The band line: (P / 100 + 1) × the best WSS in single precision, in
   // that order, as wsspick computes its band; none without a best fit.
   std::optional<float> limit;
@@ -26,9 +29,9 @@ struct FitSummary {
   // counted by wsspick's own rule whenever P is given: without a best fit,
   // wsspick's count above its starting best of 1.0E+30.
   long within = 0;
-  // The WSS axis is logarithmic when the largest finite WSS is more than
-  // 100 times the smallest positive one; a WSS of 0 or below then lies
-  // below the axis, as -Infinity always does.
+  // The WSS axis is logarithmic when asked for, or when the largest finite
+  // WSS is more than 100 times the smallest positive one; a WSS of 0 or
+  // below then lies below the axis, as -Infinity always does.
   bool logarithmic = false;
   std::vector<FitPlace> places;  // one a fit
   long nan = 0;
@@ -37,6 +40,6 @@ struct FitSummary {
   Extent wss;      // the values drawn on the scale, and the band line
 };
 
-FitSummary summarise_fits(const std::vector<Fit>& fits, std::optional<float> within_percent);
+FitSummary summarise_fits(const std::vector<Fit>& fits, std::optional<float> within_percent, bool log_asked = false);
 
 }  // namespace colplot

@@ -11,6 +11,13 @@ namespace {
 void add_point(TableSummary& summary, float x, double y) {
   summary.x_extent.add(x);
   summary.y_extent.add(y);
+  if (y > 0) summary.y_positive.add(y);
+}
+
+// A drawn cell of a run or the Average, usable in X and Y.
+void add_cell(TableSummary& summary, float x, float y) {
+  add_point(summary, x, y);
+  if (y <= 0.0F) ++summary.not_positive;
 }
 
 // Which of the marks the row's label answers, by the label alone or after
@@ -35,7 +42,7 @@ void add_run(TableSummary& summary, const Row& row, const TableSummaryRequest& r
   if (!match_marks(trim_blanks(row.label), request.name, request.marks, summary.marks) && !request.with_runs) return;
   const std::size_t count = std::min(summary.x.size(), row.cells.size());
   for (std::size_t p = 0; p < count; ++p) {
-    if (usable(summary.x[p]) && usable(row.cells[p])) add_point(summary, summary.x[p], row.cells[p]);
+    if (usable(summary.x[p]) && usable(row.cells[p])) add_cell(summary, summary.x[p], row.cells[p]);
   }
 }
 
@@ -52,7 +59,7 @@ void add_band(TableSummary& summary, BandKind band) {
     const float x = summary.x[p];
     const float mean = summary.average[p];
     if (!usable(x) || !usable(mean)) continue;
-    add_point(summary, x, mean);
+    add_cell(summary, x, mean);
     if (!summary.band_factor) continue;
     const float spread = summary.spread[p];
     if (!usable(spread)) continue;
@@ -100,6 +107,7 @@ TableRanges combined_ranges(std::span<const TableSummary> tables) {
   for (const TableSummary& table : tables) {
     merge(ranges.x, table.x_extent);
     merge(ranges.y, table.y_extent);
+    merge(ranges.y_positive, table.y_positive);
   }
   return ranges;
 }

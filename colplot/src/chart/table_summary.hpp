@@ -34,6 +34,8 @@ struct TableSummary {
   long series = 0;
   Extent x_extent;
   Extent y_extent;
+  Extent y_positive;      // the values above 0 of y_extent, for a log axis
+  long not_positive = 0;  // the drawn run and Average cells at or below 0
 };
 
 struct TableSummaryRequest {
@@ -56,6 +58,7 @@ TableSummary summarise_table(const RowSource& next, const TableSummaryRequest& r
 struct TableRanges {
   Extent x;
   Extent y;
+  Extent y_positive;
 };
 TableRanges combined_ranges(std::span<const TableSummary> tables);
 

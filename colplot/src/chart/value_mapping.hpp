@@ -24,6 +24,10 @@ struct ValueMapping {
     return plot.bottom + (value - y_low) / (y_high - y_low) * (plot.top - plot.bottom);
   }
 
+  // False for a value at or below 0 on a logarithmic axis, which has no
+  // place on it.
+  bool shows_y(double value) const { return !y_log || value > 0; }
+
   Box plot;  // the plot area
   double x_low;
   double x_high;

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -17,7 +18,20 @@ namespace {
 
 // The values getopt_long gives for the long options; none is a short
 // option.
-enum LongOption : int { kVersion = 256, kTitle, kXTitle, kYTitle, kNoRuns, kWithin, kScale, kBand, kMark };
+enum LongOption : int {
+  kVersion = 256,
+  kTitle,
+  kXTitle,
+  kYTitle,
+  kNoRuns,
+  kWithin,
+  kScale,
+  kBand,
+  kMark,
+  kXRange,
+  kYRange,
+  kYLog
+};
 
 constexpr option kLongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -30,6 +44,9 @@ constexpr option kLongOptions[] = {
     {"scale", required_argument, nullptr, kScale},
     {"band", required_argument, nullptr, kBand},
     {"mark", required_argument, nullptr, kMark},
+    {"xrange", required_argument, nullptr, kXRange},
+    {"yrange", required_argument, nullptr, kYRange},
+    {"ylog", no_argument, nullptr, kYLog},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -80,6 +97,42 @@ void add_mark(std::vector<std::string>& marks, std::string_view label) {
   marks.emplace_back(label);
 }
 
+// LO:HI, either end empty for automatic, at least one given.
+AxisRange read_range(std::string_view option, std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) throw range_refused(option, text);
+  AxisRange range;
+  range.text = text;
+  auto end = [&](std::string_view part, std::optional<double>& slot) {
+    if (part.empty()) return;
+    const std::optional<double> value = read_number<double>(part);
+    if (!value || !std::isfinite(*value)) throw range_refused(option, text);
+    slot = *value;
+  };
+  end(text.substr(0, colon), range.low);
+  end(text.substr(colon + 1), range.high);
+  if (!range.low && !range.high) throw range_refused(option, text);
+  if (range.low && range.high && !(*range.low < *range.high)) throw range_reversed(option, text);
+  return range;
+}
+
+// --xrange, --yrange and --ylog; false for any other option.
+bool read_axis_option(int c, ChartOptions& options) {
+  switch (c) {
+    case kXRange:
+      set_once(options.x_range, read_range(option_name(c), optarg), c);
+      return true;
+    case kYRange:
+      set_once(options.y_range, read_range(option_name(c), optarg), c);
+      return true;
+    case kYLog:
+      options.y_log = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The option getopt_long refused, as the user wrote it.
 std::string refused_option(const std::vector<char*>& args) {
   if (optopt != 0 && optopt < 256 && optopt != 'h') return std::string("-") + static_cast<char>(optopt);
@@ -100,6 +153,10 @@ void check_counts(const CommandLine& line) {
   // chart that would replace an input.
   const std::optional<ChartFormat> format = chart_format(line.options.output.value_or(""));
   if (line.options.scale && format && format != ChartFormat::png) throw scale_without_png();
+  const std::optional<AxisRange>& y_range = line.options.y_range;
+  if (line.options.y_log && y_range && (y_range->low.value_or(1) <= 0 || y_range->high.value_or(1) <= 0)) {
+    throw log_range_not_positive(y_range->text);
+  }
 }
 
 // Writes what an option that shapes the chart asks into options; false for
@@ -144,7 +201,7 @@ bool apply_chart_option(ChartOptions& options, int c, const char* value) {
 [[noreturn]] void refuse_option(int c, const std::vector<char*>& args) {
   if (c == ':') throw value_missing(option_name(optopt));
   const std::string refused = refused_option(args);
-  if (optopt == 'h' || optopt == kVersion || optopt == kNoRuns) throw takes_no_value(refused);
+  if (optopt == 'h' || optopt == kVersion || optopt == kNoRuns || optopt == kYLog) throw takes_no_value(refused);
   throw unknown_option(refused);
 }
 
@@ -168,7 +225,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     } else if (c == 'h' || c == kVersion) {
       line.info = c == 'h' ? cli::InfoRequest::usage : cli::InfoRequest::version;
       return line;
-    } else if (!apply_chart_option(line.options, c, optarg)) {
+    } else if (!apply_chart_option(line.options, c, optarg) && !read_axis_option(c, line.options)) {
       refuse_option(c, args);
     }
   }

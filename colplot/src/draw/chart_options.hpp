@@ -15,6 +15,14 @@ struct Percentage {
   std::string text;
 };
 
+// An axis' ends as --xrange or --yrange gives them; an end left out is
+// chosen from the data.
+struct AxisRange {
+  std::optional<double> low;
+  std::optional<double> high;
+  std::string text;  // as given
+};
+
 struct ChartOptions {
   std::optional<std::string> output;
   std::optional<std::string> title;
@@ -25,6 +33,9 @@ struct ChartOptions {
   std::optional<int> scale;          // PNG pixels a unit
   std::optional<BandKind> band;      // tables: the band about each Average
   std::vector<std::string> marks;    // tables: runs to point out, LABEL or STEM:LABEL
+  std::optional<AxisRange> x_range;
+  std::optional<AxisRange> y_range;
+  bool y_log = false;  // a logarithmic Y axis
 };
 
 }  // namespace colplot

@@ -7,6 +7,7 @@
 #include "base/failure_text.hpp"
 #include "base/number_text.hpp"
 #include "base/usage_text.hpp"
+#include "chart/axis_range.hpp"
 #include "chart/axis_ticks.hpp"
 #include "chart/band_statistic.hpp"
 #include "chart/chart_names.hpp"
@@ -140,9 +141,41 @@ std::string default_title(const std::vector<const InputFile*>& tables) {
   return title;
 }
 
+// The axes, from the given ranges and the data; on a log axis the values
+// above 0 alone. Throws UsageError for a log axis and a table with no
+// value above 0.
+void plan_axes(ChartPlan& plan, const std::vector<const InputFile*>& tables, const std::vector<TableSummary>& summaries,
+               const ChartOptions& options) {
+  const TableRanges ranges = combined_ranges(summaries);
+  const AxisRange x_range = options.x_range.value_or(AxisRange{});
+  const AxisRange y_range = options.y_range.value_or(AxisRange{});
+  plan.x_axis = ranged_axis(make_axis, ranges.x, x_range.low, x_range.high);
+  if (options.y_log) {
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+      if (summaries[t].y_positive.empty()) throw nothing_positive(tables[t]->name());
+    }
+    const auto make = [](Extent extent) { return make_log_axis(extent, LogTicks::with_2_and_5); };
+    plan.y_axis = ranged_axis(make, ranges.y_positive, y_range.low, y_range.high);
+  } else {
+    plan.y_axis = ranged_axis(make_axis, ranges.y, y_range.low, y_range.high);
+  }
+  plan.clipped = options.x_range || options.y_range;
+}
+
+ChartPlan plan_chart(const std::vector<const InputFile*>& tables, const std::vector<TableSummary>& summaries,
+                     const ChartOptions& options) {
+  ChartPlan plan;
+  plan.title = options.title.value_or(default_title(tables));
+  plan_axes(plan, tables, summaries, options);
+  plan.x_title = options.x_title.value_or("");
+  plan.y_title = options.y_title.value_or("");
+  return plan;
+}
+
 }  // namespace
 
-void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOptions& options, ChartOutput& output) {
+std::vector<std::string> draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOptions& options,
+                                          ChartOutput& output) {
   const bool runs = !options.no_runs;
   const bool several = tables.size() > 1;
   const BandKind band = options.band.value_or(BandKind::std_dev);
@@ -161,15 +194,8 @@ void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOp
     summaries.push_back(summarise_table([&reader](Row& row) { return reader.next(row); },
                                         TableSummaryRequest{names[t], options.marks, runs, band}));
   }
-  const TableRanges ranges = combined_ranges(summaries);
   const std::vector<MarkTarget> targets = find_marks(options.marks, names, summaries);
-
-  ChartPlan plan;
-  plan.title = options.title.value_or(default_title(tables));
-  plan.x_axis = make_axis(ranges.x);
-  plan.y_axis = make_axis(ranges.y);
-  plan.x_title = options.x_title.value_or("");
-  plan.y_title = options.y_title.value_or("");
+  ChartPlan plan = plan_chart(tables, summaries, options);
   plan.legend = legend_items(names, summaries, runs, band);
   std::vector<Hues> hues;
   for (std::size_t t = 0; t < tables.size(); ++t)
@@ -199,6 +225,13 @@ void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOp
   for (const TableSummary& summary : summaries) xs.emplace_back(summary.x);
   chart.marks(xs, marked_runs);
   chart.finish();
+  std::vector<std::string> notices;
+  for (std::size_t t = 0; t < tables.size() && options.y_log; ++t) {
+    if (summaries[t].not_positive > 0) {
+      notices.push_back(log_axis_cells_left_out(tables[t]->name(), summaries[t].not_positive));
+    }
+  }
+  return notices;
 }
 
 }  // namespace colplot

@@ -3,6 +3,7 @@
 // (and each table's X, Average and Std Dev rows) at a time.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/failure.hpp"
@@ -12,9 +13,12 @@
 
 namespace colplot {
 
-// Throws UsageError for a --mark that names no run of the tables, or a
-// label several tables hold (known only once the tables are read), and
-// Failure for a table it cannot read or a chart it cannot write.
-void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOptions& options, ChartOutput& output);
+// Throws UsageError for a --mark that names no run of the tables, a
+// label several tables hold, or --ylog and a table with no value above 0
+// (known only once the tables are read), and Failure for a table it cannot
+// read or a chart it cannot write. Gives the lines to print once the
+// chart is written: with --ylog, the cells each table left out.
+std::vector<std::string> draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOptions& options,
+                                          ChartOutput& output);
 
 }  // namespace colplot

@@ -13,6 +13,15 @@ ChartFrame::ChartFrame(ChartPlan plan)
 void ChartFrame::begin(std::string& out) const {
   write_head(out, plan_.title);
   write_grid(out, mapping_, plan_.x_axis, plan_.y_axis);
+  if (!plan_.clipped) return;
+  const Box& plot = mapping_.plot;
+  out += "<clipPath id=\"plot-area\">\n";
+  write_box(out, plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top, {});
+  out += "</clipPath>\n<g clip-path=\"url(#plot-area)\">\n";
+}
+
+void ChartFrame::end_data(std::string& out) const {
+  if (plan_.clipped) out += "</g>\n";
 }
 
 void ChartFrame::finish(std::string& out, std::string_view over_frame) const {

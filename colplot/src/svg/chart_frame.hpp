@@ -24,6 +24,9 @@ struct ChartPlan {
   Axis x_axis;
   Axis y_axis;
   std::vector<LegendItem> legend;
+  // Data beyond the plot area is cut at its edges: with a range given, the
+  // data may lie beyond the axes' ends.
+  bool clipped = false;
 };
 
 class ChartFrame {
@@ -31,9 +34,13 @@ class ChartFrame {
   explicit ChartFrame(ChartPlan plan);
 
   const ValueMapping& mapping() const { return mapping_; }
+  bool clipped() const { return plan_.clipped; }
 
-  // The head, the background and the grid, which the data is drawn over.
+  // The head, the background and the grid, which the data is drawn over;
+  // a clipped chart's data then starts in a group cut at the plot area.
   void begin(std::string& out) const;
+  // The end of a clipped chart's data, before what is drawn uncut.
+  void end_data(std::string& out) const;
   // The frame, the ticks and their labels over the data; then over_frame
   // (the labels of marked runs), the titles, the legend and the end.
   void finish(std::string& out, std::string_view over_frame = {}) const;

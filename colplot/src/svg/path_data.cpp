@@ -81,7 +81,7 @@ void append_cross(std::string& out, double cx, double cy, double r) {
 
 void append_trace(std::string& out, const ValueMapping& frame, std::span<const float> x, std::span<const float> y) {
   const std::size_t count = std::min(x.size(), y.size());
-  auto good = [&](std::size_t p) { return usable(x[p]) && usable(y[p]); };
+  auto good = [&](std::size_t p) { return usable(x[p]) && usable(y[p]) && frame.shows_y(y[p]); };
   for_each_run(count, good, [&](std::size_t p, std::size_t end) {
     if (end - p == 1) {
       append_diamond(out, frame.x(x[p]), frame.y(y[p]), kMarkRadius);
@@ -98,9 +98,13 @@ void append_trace(std::string& out, const ValueMapping& frame, std::span<const f
 std::string band_path(const ValueMapping& frame, std::span<const float> x, std::span<const float> average,
                       std::span<const float> std_dev) {
   const std::size_t count = std::min({x.size(), average.size(), std_dev.size()});
-  auto in_band = [&](std::size_t p) { return usable(x[p]) && usable(average[p]) && usable(std_dev[p]); };
   auto upper = [&](std::size_t p) { return static_cast<double>(average[p]) + static_cast<double>(std_dev[p]); };
   auto lower = [&](std::size_t p) { return static_cast<double>(average[p]) - static_cast<double>(std_dev[p]); };
+  auto in_band = [&](std::size_t p) {
+    return usable(x[p]) && usable(average[p]) && usable(std_dev[p]) && frame.shows_y(upper(p));
+  };
+  // On a logarithmic axis a lower edge at or below 0 stops at the bottom.
+  auto lower_y = [&](std::size_t p) { return frame.shows_y(lower(p)) ? frame.y(lower(p)) : frame.plot.bottom; };
   std::string d;
   for_each_run(count, in_band, [&](std::size_t p, std::size_t end) {
     d += 'M';
@@ -112,7 +116,7 @@ std::string band_path(const ValueMapping& frame, std::span<const float> x, std::
       d += 'H';
       append_number(d, centre + kBarHalfWidth);
       d += 'V';
-      append_number(d, frame.y(lower(p)));
+      append_number(d, lower_y(p));
       d += 'H';
       append_number(d, centre - kBarHalfWidth);
     } else {
@@ -122,7 +126,9 @@ std::string band_path(const ValueMapping& frame, std::span<const float> x, std::
       }
       for (std::size_t q = end; q-- > p;) {
         d += ' ';
-        append_point(d, frame, x[q], lower(q));
+        append_number(d, frame.x(x[q]));
+        d += ' ';
+        append_number(d, lower_y(q));
       }
     }
     d += 'Z';

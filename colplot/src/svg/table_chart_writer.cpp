@@ -85,7 +85,7 @@ void TableChartWriter::marks(const std::vector<std::span<const float>>& x, const
     MarkLabelRequest request;
     request.text_width = text_width(run.label, kMarkLabelCharWidth);
     for (std::size_t p = 0; p < run_x.size() && p < run.cells.size(); ++p) {
-      if (!usable(run_x[p]) || !usable(run.cells[p])) continue;
+      if (!usable(run_x[p]) || !usable(run.cells[p]) || !mapping.shows_y(run.cells[p])) continue;
       request.points.push_back({mapping.x(run_x[p]), mapping.y(run.cells[p])});
     }
     requests.push_back(std::move(request));
@@ -104,6 +104,7 @@ void TableChartWriter::marks(const std::vector<std::span<const float>>& x, const
 }
 
 void TableChartWriter::finish() {
+  frame_.end_data(out_);
   frame_.finish(out_, mark_labels_);
   sink_(out_);
   out_.clear();
