@@ -56,7 +56,8 @@ std::vector<Program> programs() {
        testsupport::kColplotVersion,
        "",
        {"Usage: colplot TABLE... [-o FILE] [options]\n", "wsspickP.OUT", "-o FILE", "--title TEXT", "--xlabel TEXT",
-        "--ylabel TEXT", "--no-runs", "--within P", "--scale N", "--help", "--version", ".svg", ".pdf", ".png"},
+        "--ylabel TEXT", "--no-runs", "--within P", "--scale N", "--size WxH", "--font-size PT", "--dpi N", "--help",
+        "--version", ".svg", ".pdf", ".png", "--size 89x60mm -o fig1.pdf"},
        {"Exit status: 0 when the chart is written", "2 for a usage error"}},
   };
 }

@@ -25,6 +25,7 @@ struct ValueMapping {
   }
 
   Box plot;  // the plot area
+  ChartMetrics metrics;
   double x_low;
   double x_high;
   bool y_log;

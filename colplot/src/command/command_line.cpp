@@ -10,6 +10,7 @@
 #include "base/number_text.hpp"
 #include "base/usage_text.hpp"
 #include "command/option_parser.hpp"
+#include "command/size_options.hpp"
 #include "output/chart_format.hpp"
 
 namespace colplot {
@@ -17,7 +18,20 @@ namespace {
 
 // The values getopt_long gives for the long options; none is a short
 // option.
-enum LongOption : int { kVersion = 256, kTitle, kXTitle, kYTitle, kNoRuns, kWithin, kScale, kBand, kMark };
+enum LongOption : int {
+  kVersion = 256,
+  kTitle,
+  kXTitle,
+  kYTitle,
+  kNoRuns,
+  kWithin,
+  kScale,
+  kBand,
+  kMark,
+  kSize,
+  kFontSize,
+  kDpi
+};
 
 constexpr option kLongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -30,6 +44,9 @@ constexpr option kLongOptions[] = {
     {"scale", required_argument, nullptr, kScale},
     {"band", required_argument, nullptr, kBand},
     {"mark", required_argument, nullptr, kMark},
+    {"size", required_argument, nullptr, kSize},
+    {"font-size", required_argument, nullptr, kFontSize},
+    {"dpi", required_argument, nullptr, kDpi},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -80,6 +97,12 @@ void add_mark(std::vector<std::string>& marks, std::string_view label) {
   marks.emplace_back(label);
 }
 
+void set_size_option(int c, std::string_view value, ChartOptions& options) {
+  if (c == kSize) set_once(options.size, read_page_size(value), c);
+  if (c == kFontSize) set_once(options.font_size, read_font_size(value), c);
+  if (c == kDpi) set_once(options.dpi, read_dpi(value), c);
+}
+
 // The option getopt_long refused, as the user wrote it.
 std::string refused_option(const std::vector<char*>& args) {
   if (optopt != 0 && optopt < 256 && optopt != 'h') return std::string("-") + static_cast<char>(optopt);
@@ -100,6 +123,7 @@ void check_counts(const CommandLine& line) {
   // chart that would replace an input.
   const std::optional<ChartFormat> format = chart_format(line.options.output.value_or(""));
   if (line.options.scale && format && format != ChartFormat::png) throw scale_without_png();
+  check_size_options(line.options, format);
 }
 
 }  // namespace
@@ -155,6 +179,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         break;
       case kMark:
         add_mark(options.marks, optarg);
+        break;
+      case kSize:
+      case kFontSize:
+      case kDpi:
+        set_size_option(c, optarg, options);
         break;
       case ':':
         throw value_missing(option_name(optopt));

@@ -1,6 +1,7 @@
 // colplot INPUT... [-o FILE] [--title TEXT] [--xlabel TEXT] [--ylabel TEXT]
 //         [--no-runs] [--band sd|sem|ci95|none] [--mark LABEL]... [--within P]
-//         [--scale N] | --help | -h | --version
+//         [--scale N | --size WxH [--font-size PT] [--dpi N]]
+//         | --help | -h | --version
 #pragma once
 
 #include <optional>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/band_statistic.hpp"
+#include "chart/page_size.hpp"
 
 namespace colplot {
 
@@ -25,6 +26,9 @@ struct ChartOptions {
   std::optional<int> scale;          // PNG pixels a unit
   std::optional<BandKind> band;      // tables: the band about each Average
   std::vector<std::string> marks;    // tables: runs to point out, LABEL or STEM:LABEL
+  std::optional<PageSize> size;      // a physical size instead of the default
+  std::optional<double> font_size;   // with size: the text's size in points
+  std::optional<int> dpi;            // with size: a PNG's pixels an inch
 };
 
 }  // namespace colplot

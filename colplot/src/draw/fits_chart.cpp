@@ -7,6 +7,7 @@
 #include "chart/chart_names.hpp"
 #include "chart/fit_summary.hpp"
 #include "chart/value_mapping.hpp"
+#include "draw/chart_size.hpp"
 #include "input/excerpt_reader.hpp"
 #include "svg/chart_frame.hpp"
 #include "svg/path_data.hpp"
@@ -44,12 +45,13 @@ std::vector<LegendItem> legend_items(const std::vector<Fit>& fits, const FitSumm
 // The label of the best fit above its mark: to its right, or to its left
 // in the plot's right third.
 void write_best(std::string& out, const ValueMapping& frame, const Fit& best, double x, double y) {
+  const ChartMetrics& m = frame.metrics;
   std::string d;
-  append_diamond(d, x, y, kBestRadius);
-  write_path(out, "best", d, outline_style(kBestColour));
+  append_diamond(d, x, y, m.best_radius);
+  write_path(out, "best", d, outline_style(kBestColour, m));
   const bool left = x > frame.plot.left + (frame.plot.right - frame.plot.left) * kBestLabelFlip;
-  write_text(out, left ? x - kBestLabelGap : x + kBestLabelGap, y - kBestLabelRise, left ? "end" : "start",
-             text_style(), "best: fit " + std::to_string(best.number) + ", WSS " + best.field);
+  write_text(out, left ? x - m.best_label_gap : x + m.best_label_gap, y - m.best_label_rise, left ? "end" : "start",
+             text_style(m), "best: fit " + std::to_string(best.number) + ", WSS " + best.field);
 }
 
 }  // namespace
@@ -65,16 +67,22 @@ void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOu
   plan.x_title = options.x_title.value_or("fit, in report order");
   plan.y_title = options.y_title.value_or(summary.logarithmic ? "WSS (log scale)" : "WSS");
   // One fit's room past the last, so that no fit lies on the frame.
-  plan.x_axis = make_whole_axis(Extent{0.0, static_cast<double>(fits.size() + 1)});
-  plan.y_axis = summary.logarithmic ? make_log_axis(summary.wss) : make_axis(summary.wss);
+  const Extent numbers{0.0, static_cast<double>(fits.size() + 1)};
+  plan.x_maker = [numbers](int most) { return make_whole_axis(numbers, most); };
+  plan.y_maker = [&summary](int most) {
+    return summary.logarithmic ? make_log_axis(summary.wss, most) : make_axis(summary.wss, most);
+  };
+  plan.x_axis = plan.x_maker(kMaxIntervals);
+  plan.y_axis = plan.y_maker(kMaxIntervals);
   plan.legend = legend_items(fits, summary, options);
+  size_chart(plan, options);
   const ChartFrame chart_frame(std::move(plan));
   const ValueMapping& frame = chart_frame.mapping();
 
   std::string out;
   chart_frame.begin(out);
   if (summary.limit && summary.wss.low <= *summary.limit && *summary.limit <= summary.wss.high) {
-    write_path(out, "within", across_path(frame, frame.y(*summary.limit)), within_line_style());
+    write_path(out, "within", across_path(frame, frame.y(*summary.limit)), within_line_style(frame.metrics));
   }
   std::string points;
   std::string edges;
@@ -83,22 +91,22 @@ void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOu
     const double x = frame.x(static_cast<double>(fits[i].number));
     switch (summary.places[i]) {
       case FitPlace::on_scale:
-        append_diamond(points, x, frame.y(fits[i].wss), kFitRadius);
+        append_diamond(points, x, frame.y(fits[i].wss), frame.metrics.fit_radius);
         break;
       case FitPlace::nan_top:
-        append_cross(crosses, x, frame.plot.top, kMarkRadius);
+        append_cross(crosses, x, frame.plot.top, frame.metrics.mark_radius);
         break;
       case FitPlace::infinity_top:
-        append_edge_triangle(edges, x, frame.plot.top, true);
+        append_edge_triangle(edges, x, frame.plot.top, true, frame.metrics);
         break;
       case FitPlace::below_bottom:
-        append_edge_triangle(edges, x, frame.plot.bottom, false);
+        append_edge_triangle(edges, x, frame.plot.bottom, false, frame.metrics);
         break;
     }
   }
   if (!points.empty()) write_path(out, "fits", points, fill_style(kFitColour));
   if (!edges.empty()) write_path(out, "off-scale", edges, fill_style(kOffScaleColour));
-  if (!crosses.empty()) write_path(out, "not-a-number", crosses, cross_style(kOffScaleColour));
+  if (!crosses.empty()) write_path(out, "not-a-number", crosses, cross_style(kOffScaleColour, frame.metrics));
   if (summary.best) {
     const std::size_t b = *summary.best;
     double y = frame.plot.top;

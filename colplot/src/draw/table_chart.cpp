@@ -11,6 +11,7 @@
 #include "chart/band_statistic.hpp"
 #include "chart/chart_names.hpp"
 #include "chart/table_summary.hpp"
+#include "draw/chart_size.hpp"
 #include "input/table_reader.hpp"
 #include "svg/table_chart_writer.hpp"
 
@@ -165,11 +166,14 @@ void draw_table_chart(const std::vector<const InputFile*>& tables, const ChartOp
 
   ChartPlan plan;
   plan.title = options.title.value_or(default_title(tables));
-  plan.x_axis = make_axis(ranges.x);
-  plan.y_axis = make_axis(ranges.y);
+  plan.x_maker = [&ranges](int most) { return make_axis(ranges.x, most); };
+  plan.y_maker = [&ranges](int most) { return make_axis(ranges.y, most); };
+  plan.x_axis = plan.x_maker(kMaxIntervals);
+  plan.y_axis = plan.y_maker(kMaxIntervals);
   plan.x_title = options.x_title.value_or("");
   plan.y_title = options.y_title.value_or("");
   plan.legend = legend_items(names, summaries, runs, band);
+  size_chart(plan, options);
   std::vector<Hues> hues;
   for (std::size_t t = 0; t < tables.size(); ++t)
     hues.push_back(tables.size() == 1 ? kOneTableHues : condition_hues(t));

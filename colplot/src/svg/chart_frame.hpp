@@ -5,6 +5,7 @@
 // frame, ticks, tick labels, titles and legend over it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@
 
 namespace colplot {
 
+// An axis made with at most so many intervals.
+using AxisMaker = std::function<Axis(int max_intervals)>;
+
 // What a chart shows besides its data.
 struct ChartPlan {
   std::string title;    // raw bytes, whole
@@ -24,13 +28,23 @@ struct ChartPlan {
   Axis x_axis;
   Axis y_axis;
   std::vector<LegendItem> legend;
+  ChartMetrics metrics;
+  // A chart fitted to its page: the axes made again with fewer ticks where
+  // their labels need the room, and the size and font size as the user
+  // gave them, for a refusal.
+  AxisMaker x_maker;
+  AxisMaker y_maker;
+  std::string size_text;
+  std::string font_text;
 };
 
 class ChartFrame {
  public:
+  // Throws UsageError when a chart fitted to its page cannot hold its text.
   explicit ChartFrame(ChartPlan plan);
 
   const ValueMapping& mapping() const { return mapping_; }
+  const ChartMetrics& metrics() const { return layout_.metrics; }
 
   // The head, the background and the grid, which the data is drawn over.
   void begin(std::string& out) const;
