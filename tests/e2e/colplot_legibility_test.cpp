@@ -11,6 +11,7 @@
 
 #include "chart_readers.hpp"
 #include "colplot_inputs.hpp"
+#include "colplot_made_table.hpp"
 #include "colplot_support.hpp"
 #include "process.hpp"
 #include "required_tool.hpp"
@@ -113,6 +114,14 @@ struct LongStems {
     write_file(dir / "All_control_binding_replicate.txt", flat_table("ctrl", 2, 4));
     write_file(dir / "All_inhibitor_binding_replicate.txt", flat_table("inh", 40, 60));
     write_file(dir / "All_agonist_binding_replicate.txt", flat_table("ago", 600, 800));
+    // Axes of many long tick labels: X and Y 0.0001 to 0.0008, seven steps of
+    // 0.0001 where there is room.
+    write_file(dir / "All_wide_ticks.txt",
+               testsupport::made_table_text({"0.00011", "0.0003", "0.0005", "0.0007", "0.00078"},
+                                            {{"w0001", {"0.00011", "0.0003", "0.0005", "0.0007", "0.00078"}},
+                                             {"w0002", {"0.00012", "0.0004", "0.0006", "0.0007", "0.00077"}}},
+                                            {"0.00011", "0.0003", "0.0005", "0.0007", "0.00078"},
+                                            {"0.00001", "0.0001", "0.0001", "0.0001", "0.00001"}));
   }
 };
 
@@ -136,8 +145,8 @@ TEST(ColplotLegibility, WordsStayOnThePageApartAndAtTheirSize) {
   LongStems stems;
   const std::vector<std::vector<std::string>> inputs = {
       {"All_control_binding_replicate.txt"},
-      {"All_control_binding_replicate.txt", "All_inhibitor_binding_replicate.txt",
-       "All_agonist_binding_replicate.txt"}};
+      {"All_control_binding_replicate.txt", "All_inhibitor_binding_replicate.txt", "All_agonist_binding_replicate.txt"},
+      {"All_wide_ticks.txt"}};
   for (const SizeCase& c : kSizes) {
     for (const std::vector<std::string>& tables : inputs) {
       std::vector<std::string> args = tables;
