@@ -1,12 +1,14 @@
 # Demo of colplot, run as `cmake -P` by the demo target after the demos of
 # colmerge and wsspick, with
 #   -DPROGRAM=<colplot> -DEXAMPLES=<examples/> -DSCRATCH=<folder> -DSOURCE_DIR=<tree>
-# It draws three charts in SCRATCH: the table that colmerge's demo wrote
+# It draws four charts in SCRATCH: the table that colmerge's demo wrote
 # (All_<stem>.txt in the colmerge scratch folder beside SCRATCH), the same
-# table with its SEM band and one run marked, and the fits of the
-# wsspickP.OUT that wsspick's demo wrote (in the wsspick scratch folder),
-# with the band of wsspick's demo. Each SVG must be byte for byte the copy
-# committed in docs/ (colplot-demo.svg, colplot-sem.svg, colplot-fits.svg),
+# table with its SEM band and one run marked, the fits of the wsspickP.OUT
+# that wsspick's demo wrote (in the wsspick scratch folder), with the band
+# of wsspick's demo, and the table with its SEM band at 89 x 60 mm, as a
+# journal prints it. Each SVG must be byte for byte the copy committed in
+# docs/ (colplot-demo.svg, colplot-sem.svg, colplot-fits.svg,
+# colplot-journal.svg),
 # from which the PNGs of the README and docs/guide.md are made. Where this
 # colplot writes PNG, each chart is drawn as a PNG too.
 include("${CMAKE_CURRENT_LIST_DIR}/demo_common.cmake")
@@ -62,6 +64,7 @@ draw("${name}" colplot-demo.svg "${table}")
 draw("${name}-sem" colplot-sem.svg "${table}" --band sem --mark peak0003)
 draw(wsspickP colplot-fits.svg "${excerpts}" --within 10 --title "The fits of binding.OUT" --xlabel "fit"
      --ylabel "WSS")
+draw("${name}-journal" colplot-journal.svg "${table}" --band sem --size 89x60mm)
 if(png_at EQUAL -1)
   message(STATUS "This colplot was built without librsvg: no PNG made")
 endif()

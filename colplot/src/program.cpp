@@ -14,12 +14,25 @@
 #include "input/input_file.hpp"
 #include "output/chart_format.hpp"
 #include "output/chart_output.hpp"
+#include "output/chart_page.hpp"
 #include "output/render.hpp"
 
 namespace colplot {
 namespace {
 
 constexpr int kDefaultScale = 2;
+constexpr int kDefaultDpi = 300;
+
+// The page the options ask for; a PNG too large is refused before any
+// drawing.
+ChartPage chart_page(const ChartOptions& options, ChartFormat format) {
+  if (!options.size) return default_page(options.scale.value_or(kDefaultScale));
+  const ChartPage page = physical_page(*options.size, options.dpi.value_or(kDefaultDpi));
+  if (format == ChartFormat::png && (page.width_pixels > kMaxPngSide || page.height_pixels > kMaxPngSide)) {
+    throw png_too_large(page.width_pixels, page.height_pixels, kMaxPngSide);
+  }
+  return page;
+}
 
 // What fits which input: --within the excerpt file, --no-runs, --band and
 // --mark tables; an excerpt file is charted alone.
@@ -65,7 +78,7 @@ void run(const CommandLine& line) {
   const ChartFormat format = *chosen;
   if (format != ChartFormat::svg && !renders_pdf_and_png()) throw pdf_png_not_built(chart_path);
 
-  ChartOutput output(chart_path, format, options.scale.value_or(kDefaultScale));
+  ChartOutput output(chart_path, format, chart_page(options, format));
   std::vector<std::string> notices;
   if (fits) {
     draw_fits_chart(first, options, output);

@@ -72,7 +72,8 @@ TEST(ColplotAxisRange, LogAndWholeAxesTakeRangesToo) {
   EXPECT_EQ(labels_of(cut), (std::vector<std::string>{"5", "10", "20"}));
   EXPECT_EQ(cut.low, 3);
   EXPECT_EQ(cut.high, 30);
-  const Axis fits = colplot::ranged_axis(colplot::make_whole_axis, {0, 6}, 1.5, 4.0);
+  const Axis fits =
+      colplot::ranged_axis([](Extent extent) { return colplot::make_whole_axis(extent); }, {0, 6}, 1.5, 4.0);
   EXPECT_EQ(labels_of(fits), (std::vector<std::string>{"2", "3", "4"}));
   EXPECT_EQ(fits.low, 1.5);
   EXPECT_EQ(fits.high, 4);

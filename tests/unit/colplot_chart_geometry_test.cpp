@@ -39,7 +39,7 @@ TEST(ColplotChartGeometry, TextWrapsAtBlanks) {
 
 TEST(ColplotChartGeometry, TheDefaultChartKeepsItsPlaces) {
   const colplot::ChartGeometry layout =
-      colplot::plan_geometry({1, "peak", "", "", {{56, false}, {49, false}, {77, false}}});
+      colplot::plan_geometry({7, "peak", "", "", {{56, false}, {49, false}, {77, false}}});
   EXPECT_EQ(layout.plot.left, 60);
   EXPECT_EQ(layout.plot.right, 780);
   EXPECT_EQ(layout.plot.top, 50);
@@ -50,15 +50,15 @@ TEST(ColplotChartGeometry, TheDefaultChartKeepsItsPlaces) {
     EXPECT_EQ(layout.legend[i].x, 60 + 150 * static_cast<double>(i));
     EXPECT_EQ(layout.legend[i].baseline, 468);
   }
-  // Long Y labels widen the left margin: 16 + 7 a character.
-  EXPECT_EQ(colplot::plan_geometry({8, "peak", "", "", {}}).plot.left, 72);
+  // Long Y labels widen the left margin: 16 + 7 a character, 8 of them.
+  EXPECT_EQ(colplot::plan_geometry({56, "peak", "", "", {}}).plot.left, 72);
 }
 
 TEST(ColplotChartGeometry, TitlesAndLegendRowsTakeRoomFromThePlot) {
   // A title of 90 characters (9 1/3 a character, 760 wide: 81 a line),
   // axis titles, and a legend whose fourth entry starts a row.
   const std::string title(40, 'a');
-  const colplot::ChartGeometry layout = colplot::plan_geometry({1,
+  const colplot::ChartGeometry layout = colplot::plan_geometry({7,
                                                                 title + " " + title + " " + "bbbbbbb",
                                                                 "dose",
                                                                 "bound",
@@ -79,7 +79,7 @@ TEST(ColplotChartGeometry, TitlesAndLegendRowsTakeRoomFromThePlot) {
   // Entries that do not fit by the right edge go to the next row; a long
   // one moves the next further than 150.
   const colplot::ChartGeometry crowded =
-      colplot::plan_geometry({1, "t", "", "", {{500, false}, {400, false}, {10, false}}});
+      colplot::plan_geometry({7, "t", "", "", {{500, false}, {400, false}, {10, false}}});
   EXPECT_EQ(crowded.legend[1].x, 60);
   EXPECT_EQ(crowded.legend[1].baseline, 468);
   EXPECT_EQ(crowded.legend[0].baseline, 450);

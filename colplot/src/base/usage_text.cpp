@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kBandKinds = "sd, sem, ci95 or none";
 
 // What each option's value is, as "OPTION needs WHAT" says it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kValues{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kValues{{
     {"-o", "a file name"},
     {"--title", "a text"},
     {"--xlabel", "a text"},
@@ -20,6 +20,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kValues{
     {"--mark", "a run's label"},
     {"--xrange", "a range LO:HI"},
     {"--yrange", "a range LO:HI"},
+    {"--size", "a size, as 89x60mm"},
+    {"--font-size", "a size in points"},
+    {"--dpi", "a whole number"},
 }};
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
@@ -95,6 +98,34 @@ UsageError scale_without_png() { return fits_only("--scale", "a PNG chart (-o NA
 
 UsageError chart_extension_unknown(std::string_view path) {
   return UsageError(quoted(path) + ": a chart's name ends in .svg, .pdf or .png, or has no extension");
+}
+
+UsageError size_refused(std::string_view text) {
+  return not_one("--size", "WIDTHxHEIGHT and a unit, mm, cm, in or pt, each side from 20 to 600 mm (as 89x60mm)", text);
+}
+
+UsageError font_size_refused(std::string_view text) {
+  return not_one("--font-size", "a size in points from 5 to 24", text);
+}
+
+UsageError dpi_refused(std::string_view text) { return not_one("--dpi", "a whole number from 72 to 1200", text); }
+
+UsageError needs_size(std::string_view option) { return fits_only(option, "a chart with --size WIDTHxHEIGHT"); }
+
+UsageError dpi_without_png() { return fits_only("--dpi", "a PNG chart (-o NAME.png)"); }
+
+UsageError scale_with_size() {
+  return UsageError("--scale fits only the default size; with --size, --dpi sets a PNG's pixels");
+}
+
+UsageError png_too_large(long width, long height, long most) {
+  return UsageError("the PNG would be " + std::to_string(width) + " x " + std::to_string(height) + " pixels; at most " +
+                    std::to_string(most) + " a side: lower --dpi or --size");
+}
+
+UsageError text_does_not_fit(std::string_view what, std::string_view size, std::string_view font_size) {
+  return UsageError("no room for " + std::string(what) + " on a chart of " + std::string(size) + " at " +
+                    std::string(font_size) + " pt: give a larger --size or a smaller --font-size");
 }
 
 UsageError within_with_table(std::string_view table) {

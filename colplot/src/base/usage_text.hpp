@@ -36,6 +36,18 @@ UsageError tables_too_many(std::size_t most, std::string_view name);
 UsageError several_tables_unnamed();
 UsageError scale_without_png();
 UsageError chart_extension_unknown(std::string_view path);
+UsageError size_refused(std::string_view text);
+UsageError font_size_refused(std::string_view text);
+UsageError dpi_refused(std::string_view text);
+// option is --font-size or --dpi.
+UsageError needs_size(std::string_view option);
+UsageError dpi_without_png();
+UsageError scale_with_size();
+// A PNG of width x height pixels, more than most on a side.
+UsageError png_too_large(long width, long height, long most);
+// what: the part of the chart there is no room for (the title, ...); size:
+// --size as given; font_size: the text's size in points, as written.
+UsageError text_does_not_fit(std::string_view what, std::string_view size, std::string_view font_size);
 
 // What the inputs turn out to be.
 

@@ -73,12 +73,12 @@ Grid fit_grid(std::int64_t mantissa, int exponent, double low, double high) {
 // From a step well below the span's seventh upwards, the first step that
 // needs at most kMaxIntervals intervals; every smaller step needs more, so
 // where the search starts does not change the result.
-Grid choose_grid(double low, double high) {
-  const int start = static_cast<int>(std::floor(std::log10((high - low) / kMaxIntervals))) - 1;
+Grid choose_grid(double low, double high, int max_intervals) {
+  const int start = static_cast<int>(std::floor(std::log10((high - low) / max_intervals))) - 1;
   for (int exponent = start;; ++exponent) {
     for (const std::int64_t mantissa : kMantissas) {
       const Grid grid = fit_grid(mantissa, exponent, low, high);
-      if (grid.last > grid.first && grid.last - grid.first <= kMaxIntervals) return grid;
+      if (grid.last > grid.first && grid.last - grid.first <= max_intervals) return grid;
     }
   }
 }
@@ -128,7 +128,7 @@ std::size_t Axis::longest_label() const {
   return n;
 }
 
-Axis make_axis(Extent extent) {
+Axis make_axis(Extent extent, int max_intervals) {
   if (extent.empty()) extent = Extent{0.0, 0.0};
   if (extent.low == extent.high) {
     constexpr double kExactLimit = 0x1p40;
@@ -136,7 +136,7 @@ Axis make_axis(Extent extent) {
     const double pad = std::fabs(v) <= kExactLimit ? 1.0 : std::fabs(v) * 0x1p-40;
     extent = Extent{v - pad, v + pad};
   }
-  const Grid grid = choose_grid(extent.low, extent.high);
+  const Grid grid = choose_grid(extent.low, extent.high, max_intervals);
   std::vector<std::string> plain;
   std::vector<std::string> scientific;
   for (std::int64_t m = grid.first; m <= grid.last; ++m) {
@@ -154,7 +154,7 @@ Axis make_axis(Extent extent) {
   return axis;
 }
 
-Axis make_whole_axis(Extent extent) {
+Axis make_whole_axis(Extent extent, int max_intervals) {
   if (extent.empty()) extent = Extent{0.0, 0.0};
   double low = std::floor(extent.low);
   double high = std::ceil(extent.high);
@@ -162,7 +162,7 @@ Axis make_whole_axis(Extent extent) {
     low -= 1;
     high += 1;
   }
-  if (high - low > kMaxIntervals) return make_axis(Extent{low, high});
+  if (high - low > max_intervals) return make_axis(Extent{low, high}, max_intervals);
   Axis axis;
   axis.low = low;
   axis.high = high;
@@ -201,7 +201,7 @@ Axis log_ticks(int low, int high, int every, std::span<const std::int64_t> manti
 
 }  // namespace
 
-Axis make_log_axis(Extent extent, LogTicks kind) {
+Axis make_log_axis(Extent extent, LogTicks kind, int max_intervals) {
   auto power = [](int e) { return decimal_value(1, e); };
   int low = static_cast<int>(std::floor(std::log10(extent.low)));
   while (power(low) > extent.low) --low;
@@ -210,12 +210,14 @@ Axis make_log_axis(Extent extent, LogTicks kind) {
   while (power(high) < extent.high) ++high;
   while (high > low && power(high - 1) >= extent.high) --high;
   if (high == low) ++high;
-  const int every = (high - low + kMaxIntervals - 1) / kMaxIntervals;
+  const int every = (high - low + max_intervals - 1) / max_intervals;
   const auto floor_to = [every](int e) { return e >= 0 ? e / every * every : -((-e + every - 1) / every * every); };
   low = floor_to(low);
   high = -floor_to(-high);
   constexpr std::int64_t kPowers[] = {1};
-  if (kind == LogTicks::with_2_and_5 && high - low <= kMaxFineDecades) return log_ticks(low, high, 1, kMantissas);
+  if (kind == LogTicks::with_2_and_5 && high - low <= kMaxFineDecades && (high - low) * 3 <= max_intervals + 2) {
+    return log_ticks(low, high, 1, kMantissas);
+  }
   return log_ticks(low, high, every, kPowers);
 }
 

@@ -34,6 +34,9 @@ struct Axis {
   std::size_t longest_label() const;
 };
 
+// At most this many intervals unless a chart asks for fewer.
+inline constexpr int kMaxIntervals = 7;
+
 // Ticks are whole multiples of a step of 1, 2 or 5 times a power of ten: the
 // smallest such step that covers the extent with at most kMaxIntervals
 // steps, from the last multiple at or below its low end to the first at or
@@ -48,11 +51,11 @@ struct Axis {
 // leading zeros. An axis uses plain decimals ("0.25", "20000") unless its
 // longest label would be more than 3 characters longer than in exponent
 // notation ("2e6", "1.5e-7"), which it then uses for every label.
-Axis make_axis(Extent extent);
+Axis make_axis(Extent extent, int max_intervals = kMaxIntervals);
 
 // An axis of whole numbers, such as fit numbers: as make_axis, but no step
 // below 1.
-Axis make_whole_axis(Extent extent);
+Axis make_whole_axis(Extent extent, int max_intervals = kMaxIntervals);
 
 // A logarithmic axis over an extent of positive values: ticks at powers of
 // ten (every kth power when more than kMaxIntervals decades would be
@@ -63,11 +66,9 @@ Axis make_whole_axis(Extent extent);
 // where each decade has the room, also has ticks at 2 and 5 times each
 // power of ten inside it.
 enum class LogTicks { powers, with_2_and_5 };
-Axis make_log_axis(Extent extent, LogTicks kind = LogTicks::powers);
+Axis make_log_axis(Extent extent, LogTicks kind = LogTicks::powers, int max_intervals = kMaxIntervals);
 
 inline constexpr int kMaxFineDecades = 3;
-
-inline constexpr int kMaxIntervals = 7;
 
 // The two notations for N × 10^exponent, exposed for the tests.
 std::string plain_label(std::int64_t n, int exponent);

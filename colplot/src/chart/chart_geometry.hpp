@@ -1,7 +1,5 @@
-// Every position and size of a chart, in the SVG's units (pixels at 96 to
-// the inch): the picture, the plot area's margins, ticks, labels, titles
-// and the legend. plan_geometry() places the parts that vary: wrapped titles
-// and legend rows take room from the plot area.
+// The layout of a chart from its metrics (chart_metrics.hpp): the plot
+// area, wrapped titles and legend rows, which take room from the plot area.
 #pragma once
 
 #include <cstddef>
@@ -10,92 +8,9 @@
 #include <vector>
 
 #include "chart/box.hpp"
+#include "chart/chart_metrics.hpp"
 
 namespace colplot {
-
-// The picture.
-inline constexpr int kPictureWidth = 800;
-inline constexpr int kPictureHeight = 500;
-
-// The plot area without titles or extra legend rows. The left edge leaves
-// room for the longest Y tick label: kLeftPad more than its estimated width,
-// and at least kMinLeft.
-inline constexpr double kPlotRight = 780;
-inline constexpr double kPlotTop = 50;
-inline constexpr double kPlotBottom = 410;
-inline constexpr double kMinLeft = 60;
-inline constexpr double kLeftPad = 16;
-
-// Text widths are estimated at 7 units a character of the 12-unit text;
-// the 16-unit title takes that in proportion.
-inline constexpr double kFontSize = 12;
-inline constexpr double kTitleFontSize = 16;
-inline constexpr double kCharWidth = 7;
-inline constexpr double kTitleCharWidth = kCharWidth * kTitleFontSize / kFontSize;
-
-// Ticks and their labels.
-inline constexpr double kTickLength = 5;
-inline constexpr double kXLabelDrop = 19;  // X tick label baseline below the plot
-inline constexpr double kYLabelGap = 8;    // Y tick label end left of the plot
-inline constexpr double kYLabelRise = 4;   // Y tick label baseline below its tick
-
-// The title: centred, lines kTitleLineHeight apart; it wraps within
-// kTitleMargin of either side, and each line past the first moves the plot
-// area's top down by a line.
-inline constexpr double kTitleX = kPictureWidth / 2.0;
-inline constexpr double kTitleBaseline = 30;
-inline constexpr double kTitleLineHeight = 20;
-inline constexpr double kTitleMargin = 20;
-
-// Axis titles: lines kAxisTitleLine apart. The X axis title sits below the
-// tick labels, its first baseline kXTitleDrop below the plot; the Y axis
-// title is turned a quarter left, its first baseline at kYTitleX. Each line
-// takes its height from the plot area.
-inline constexpr double kAxisTitleLine = 18;
-inline constexpr double kXTitleDrop = 37;
-inline constexpr double kYTitleX = 18;
-
-// The legend: rows of entries from the plot's left edge, the last row's
-// baseline at kLegendBaseline; each row past the first moves the plot's
-// bottom up by a row. An entry is a swatch, then its text kLegendTextGap
-// after it; entries start kLegendStep apart, or further for a long text.
-inline constexpr double kLegendBaseline = 468;
-inline constexpr double kLegendRow = 18;
-inline constexpr double kLegendSwatch = 24;
-inline constexpr double kLegendTextGap = 6;
-inline constexpr double kLegendStep = 150;
-inline constexpr double kLegendEntryGap = 24;
-inline constexpr double kSwatchLineRise = 4;  // a line swatch above the baseline
-inline constexpr double kSwatchBoxRise = 10;  // a band swatch's top above the baseline
-inline constexpr double kSwatchBoxHeight = 12;
-
-// Marks: a point alone between gaps is a diamond of kMarkRadius; a band
-// over one point a bar of twice kBarHalfWidth.
-inline constexpr double kMarkRadius = 3;
-inline constexpr double kBarHalfWidth = 3;
-
-// The fits chart: each fit a diamond of kFitRadius; the best one circled
-// by a diamond of kBestRadius and labelled above it, kBestLabelGap to its
-// right (to its left in the plot's right third); a value off the scale a triangle of
-// kEdgeMarkSize on the plot's edge.
-inline constexpr double kFitRadius = 4;
-inline constexpr double kBestRadius = 8;
-inline constexpr double kBestLabelGap = 6;
-inline constexpr double kBestLabelRise = 12;
-inline constexpr double kEdgeMarkSize = 5;  // half the base
-inline constexpr double kEdgeMarkHeight = 8;
-inline constexpr double kBestSwatchRadius = 6;     // the best fit's mark in the legend
-inline constexpr double kBestLabelFlip = 2.0 / 3;  // past this part of the width, on the left
-
-// The label of a marked run: its text is kMarkLabelCharWidth a character
-// (bold 12-unit text), in a box kMarkLabelPad wider on each side, from
-// kMarkLabelRise above its baseline to kMarkLabelDrop below it; it starts
-// kMarkLabelGap to the side of its point and as far above or below it.
-inline constexpr double kMarkLabelCharWidth = 8;
-inline constexpr double kMarkLabelPad = 2;
-inline constexpr double kMarkLabelRise = 11;
-inline constexpr double kMarkLabelDrop = 4;
-inline constexpr double kMarkLabelGap = 6;
 
 // One legend entry: the estimated width of its text, and whether it begins
 // a row of its own.
@@ -106,11 +21,12 @@ struct LegendEntry {
 
 // What a chart holds besides its data.
 struct GeometryRequest {
-  std::size_t longest_y_label = 0;
+  double y_label_width = 0;  // the widest Y tick label
   std::string_view title;
   std::string_view x_title;  // empty: none
   std::string_view y_title;  // empty: none
   std::vector<LegendEntry> legend;
+  double x_label_overhang = 0;  // half the widest X tick label, kept on the page when it fits
 };
 
 struct LegendPlace {
@@ -119,23 +35,29 @@ struct LegendPlace {
 };
 
 struct ChartGeometry {
+  ChartMetrics metrics;
   Box plot{kMinLeft, kPlotRight, kPlotTop, kPlotBottom};  // the plot area
   std::vector<std::string> title;                         // one per line
   std::vector<std::string> x_title;
   std::vector<std::string> y_title;
   std::vector<LegendPlace> legend;  // one per entry
+  // With metrics.fit_to_page: the first part of the text that does not fit
+  // ("the title", ...); empty when all does.
+  std::string_view overflow;
 
   double x_title_baseline(std::size_t line) const {
-    return plot.bottom + kXTitleDrop + kAxisTitleLine * static_cast<double>(line);
+    return plot.bottom + metrics.x_title_drop + metrics.axis_title_line * static_cast<double>(line);
   }
-  double y_title_baseline(std::size_t line) const { return kYTitleX + kAxisTitleLine * static_cast<double>(line); }
+  double y_title_baseline(std::size_t line) const {
+    return metrics.y_title_x + metrics.axis_title_line * static_cast<double>(line);
+  }
   double title_baseline(std::size_t line) const {
-    return kTitleBaseline + kTitleLineHeight * static_cast<double>(line);
+    return metrics.title_baseline + metrics.title_line_height * static_cast<double>(line);
   }
   double middle_x() const { return (plot.left + plot.right) / 2; }
   double middle_y() const { return (plot.top + plot.bottom) / 2; }
 };
 
-ChartGeometry plan_geometry(const GeometryRequest& request);
+ChartGeometry plan_geometry(const GeometryRequest& request, const ChartMetrics& metrics = {});
 
 }  // namespace colplot

@@ -3,9 +3,9 @@
 namespace colplot {
 namespace {
 
-Box box_of(const MarkLabelPlace& place, double text_width) {
-  return Box{place.x - kMarkLabelPad, place.x + text_width + kMarkLabelPad, place.baseline - kMarkLabelRise,
-             place.baseline + kMarkLabelDrop};
+Box box_of(const MarkLabelPlace& place, double text_width, const ChartMetrics& m) {
+  return Box{place.x - m.mark_label_pad, place.x + text_width + m.mark_label_pad, place.baseline - m.mark_label_rise,
+             place.baseline + m.mark_label_drop};
 }
 
 bool inside(const Box& box, const Box& area) {
@@ -28,7 +28,8 @@ bool free_place(const Box& box, const Box& area, const std::vector<Box>& taken) 
 
 }  // namespace
 
-std::vector<MarkLabelPlace> place_mark_labels(const Box& area, const std::vector<MarkLabelRequest>& requests) {
+std::vector<MarkLabelPlace> place_mark_labels(const Box& area, const std::vector<MarkLabelRequest>& requests,
+                                              const ChartMetrics& m) {
   std::vector<MarkLabelPlace> places;
   std::vector<Box> taken;
   for (const MarkLabelRequest& request : requests) {
@@ -36,13 +37,13 @@ std::vector<MarkLabelPlace> place_mark_labels(const Box& area, const std::vector
     bool placed = false;
     MarkLabelPlace place{};
     for (auto point = request.points.rbegin(); point != request.points.rend() && !placed; ++point) {
-      const double above = point->y - kMarkLabelGap - kMarkLabelDrop;
-      const double below = point->y + kMarkLabelGap + kMarkLabelRise;
-      const double right = point->x + kMarkLabelGap;
-      const double left = point->x - kMarkLabelGap - width;
+      const double above = point->y - m.mark_label_gap - m.mark_label_drop;
+      const double below = point->y + m.mark_label_gap + m.mark_label_rise;
+      const double right = point->x + m.mark_label_gap;
+      const double left = point->x - m.mark_label_gap - width;
       for (const MarkLabelPlace candidate : {MarkLabelPlace{left, above}, MarkLabelPlace{right, above},
                                              MarkLabelPlace{left, below}, MarkLabelPlace{right, below}}) {
-        if (free_place(box_of(candidate, width), area, taken)) {
+        if (free_place(box_of(candidate, width, m), area, taken)) {
           place = candidate;
           placed = true;
           break;
@@ -50,12 +51,12 @@ std::vector<MarkLabelPlace> place_mark_labels(const Box& area, const std::vector
       }
     }
     // Down the right edge, one line after another, until one is free.
-    const double edge_x = area.right - 2 - kMarkLabelPad - width;
-    const double first_baseline = area.top + 2 + kMarkLabelPad + kMarkLabelRise;
+    const double edge_x = area.right - 2 - m.mark_label_pad - width;
+    const double first_baseline = area.top + 2 + m.mark_label_pad + m.mark_label_rise;
     for (double baseline = first_baseline; !placed && baseline < area.bottom;
-         baseline += kMarkLabelRise + kMarkLabelDrop + 1) {
+         baseline += m.mark_label_rise + m.mark_label_drop + 1) {
       const MarkLabelPlace candidate{edge_x, baseline};
-      if (free_place(box_of(candidate, width), area, taken)) {
+      if (free_place(box_of(candidate, width, m), area, taken)) {
         place = candidate;
         placed = true;
       }
@@ -63,7 +64,7 @@ std::vector<MarkLabelPlace> place_mark_labels(const Box& area, const std::vector
     // A plot too small for every label: this one goes top right all the same.
     if (!placed) place = MarkLabelPlace{edge_x, first_baseline};
     places.push_back(place);
-    taken.push_back(box_of(place, width));
+    taken.push_back(box_of(place, width, m));
   }
   return places;
 }

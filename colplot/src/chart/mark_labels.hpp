@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chart/box.hpp"
-#include "chart/chart_geometry.hpp"
+#include "chart/chart_metrics.hpp"
 
 namespace colplot {
 
@@ -29,6 +29,7 @@ struct MarkLabelPlace {
 // The labels in the order asked, each placed in turn: beside the run's
 // last point that leaves room, above or below it, to its right or left;
 // failing that in the first free place down the plot's right edge.
-std::vector<MarkLabelPlace> place_mark_labels(const Box& area, const std::vector<MarkLabelRequest>& requests);
+std::vector<MarkLabelPlace> place_mark_labels(const Box& area, const std::vector<MarkLabelRequest>& requests,
+                                              const ChartMetrics& metrics = {});
 
 }  // namespace colplot

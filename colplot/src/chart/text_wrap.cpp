@@ -11,6 +11,11 @@ double text_width(std::string_view text, double char_width) {
 }
 
 std::vector<std::string> wrap_text(std::string_view text, double width, double char_width) {
+  return wrap_text(text, width, [char_width](std::string_view part) { return text_width(part, char_width); });
+}
+
+std::vector<std::string> wrap_text(std::string_view text, double width, const TextMeasure& width_of) {
+  const double blank_width = width_of(" ");
   std::vector<std::string> lines;
   if (text.empty()) return lines;
   std::string line;
@@ -21,7 +26,7 @@ std::vector<std::string> wrap_text(std::string_view text, double width, double c
     if (!line_open) {
       line = word;
       line_open = true;
-    } else if (line.empty() || text_width(line, char_width) + char_width + text_width(word, char_width) <= width) {
+    } else if (line.empty() || width_of(line) + blank_width + width_of(word) <= width) {
       // (A line left empty by a break keeps the blank of a second one.)
       line += ' ';
       line += word;

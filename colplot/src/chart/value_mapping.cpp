@@ -4,6 +4,7 @@ namespace colplot {
 
 ValueMapping::ValueMapping(const ChartGeometry& layout, const Axis& x_axis, const Axis& y_axis)
     : plot(layout.plot),
+      metrics(layout.metrics),
       x_low(x_axis.low),
       x_high(x_axis.high),
       y_log(y_axis.logarithmic),

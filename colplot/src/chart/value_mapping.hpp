@@ -29,6 +29,7 @@ struct ValueMapping {
   bool shows_y(double value) const { return !y_log || value > 0; }
 
   Box plot;  // the plot area
+  ChartMetrics metrics;
   double x_low;
   double x_high;
   bool y_log;

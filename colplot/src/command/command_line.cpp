@@ -11,6 +11,7 @@
 #include "base/number_text.hpp"
 #include "base/usage_text.hpp"
 #include "command/option_parser.hpp"
+#include "command/size_options.hpp"
 #include "output/chart_format.hpp"
 
 namespace colplot {
@@ -30,7 +31,10 @@ enum LongOption : int {
   kMark,
   kXRange,
   kYRange,
-  kYLog
+  kYLog,
+  kSize,
+  kFontSize,
+  kDpi
 };
 
 constexpr option kLongOptions[] = {
@@ -47,6 +51,9 @@ constexpr option kLongOptions[] = {
     {"xrange", required_argument, nullptr, kXRange},
     {"yrange", required_argument, nullptr, kYRange},
     {"ylog", no_argument, nullptr, kYLog},
+    {"size", required_argument, nullptr, kSize},
+    {"font-size", required_argument, nullptr, kFontSize},
+    {"dpi", required_argument, nullptr, kDpi},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -133,6 +140,13 @@ bool read_axis_option(int c, ChartOptions& options) {
   }
 }
 
+// --size, --font-size and --dpi, each at most once.
+void set_size_option(int c, std::string_view value, ChartOptions& options) {
+  if (c == kSize) set_once(options.size, read_page_size(value), c);
+  if (c == kFontSize) set_once(options.font_size, read_font_size(value), c);
+  if (c == kDpi) set_once(options.dpi, read_dpi(value), c);
+}
+
 // The option getopt_long refused, as the user wrote it.
 std::string refused_option(const std::vector<char*>& args) {
   if (optopt != 0 && optopt < 256 && optopt != 'h') return std::string("-") + static_cast<char>(optopt);
@@ -153,6 +167,7 @@ void check_counts(const CommandLine& line) {
   // chart that would replace an input.
   const std::optional<ChartFormat> format = chart_format(line.options.output.value_or(""));
   if (line.options.scale && format && format != ChartFormat::png) throw scale_without_png();
+  check_size_options(line.options, format);
   const std::optional<AxisRange>& y_range = line.options.y_range;
   if (line.options.y_log && y_range && (y_range->low.value_or(1) <= 0 || y_range->high.value_or(1) <= 0)) {
     throw log_range_not_positive(y_range->text);
@@ -190,6 +205,11 @@ bool apply_chart_option(ChartOptions& options, int c, const char* value) {
       return true;
     case kMark:
       add_mark(options.marks, value);
+      return true;
+    case kSize:
+    case kFontSize:
+    case kDpi:
+      set_size_option(c, value, options);
       return true;
     default:
       return false;

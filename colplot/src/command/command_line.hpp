@@ -1,6 +1,7 @@
 // colplot INPUT... [-o FILE] [--title TEXT] [--xlabel TEXT] [--ylabel TEXT]
 //         [--no-runs] [--band sd|sem|ci95|none] [--mark LABEL]... [--within P]
-//         [--scale N] [--xrange LO:HI] [--yrange LO:HI] [--ylog]
+//         [--scale N | --size WxH [--font-size PT] [--dpi N]] [--xrange LO:HI]
+//         [--yrange LO:HI] [--ylog]
 //         | --help | -h | --version
 #pragma once
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/band_statistic.hpp"
+#include "chart/page_size.hpp"
 
 namespace colplot {
 
@@ -35,7 +36,10 @@ struct ChartOptions {
   std::vector<std::string> marks;    // tables: runs to point out, LABEL or STEM:LABEL
   std::optional<AxisRange> x_range;
   std::optional<AxisRange> y_range;
-  bool y_log = false;  // a logarithmic Y axis
+  bool y_log = false;               // a logarithmic Y axis
+  std::optional<PageSize> size;     // a physical size instead of the default
+  std::optional<double> font_size;  // with size: the text's size in points
+  std::optional<int> dpi;           // with size: a PNG's pixels an inch
 };
 
 }  // namespace colplot

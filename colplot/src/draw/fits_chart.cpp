@@ -11,6 +11,7 @@
 #include "chart/fit_summary.hpp"
 #include "chart/mark_labels.hpp"
 #include "chart/value_mapping.hpp"
+#include "draw/chart_size.hpp"
 #include "input/excerpt_reader.hpp"
 #include "svg/chart_frame.hpp"
 #include "svg/path_data.hpp"
@@ -76,33 +77,43 @@ PlotPoint best_point(const ChartFrame& chart_frame, const FitSummary& summary, c
 void write_best(std::string& out, const ChartFrame& chart_frame, const FitSummary& summary,
                 const std::vector<Fit>& fits) {
   const ValueMapping& frame = chart_frame.mapping();
+  const ChartMetrics& m = frame.metrics;
   std::string d;
   for (const std::size_t i : summary.tied) {
     const PlotPoint point = best_point(chart_frame, summary, fits, i);
-    append_diamond(d, point.x, point.y, kBestRadius);
+    append_diamond(d, point.x, point.y, m.best_radius);
   }
-  write_path(out, "best", d, outline_style(kBestColour));
+  write_path(out, "best", d, outline_style(kBestColour, m));
   const PlotPoint first = best_point(chart_frame, summary, fits, summary.tied.front());
   const bool left = first.x > frame.plot.left + (frame.plot.right - frame.plot.left) * kBestLabelFlip;
-  write_text(out, left ? first.x - kBestLabelGap : first.x + kBestLabelGap, first.y - kBestLabelRise,
-             left ? "end" : "start", text_style(),
+  write_text(out, left ? first.x - m.best_label_gap : first.x + m.best_label_gap, first.y - m.best_label_rise,
+             left ? "end" : "start", text_style(m),
              "best: " + best_fits(fits, summary.tied) + ", WSS " + fits[summary.tied.front()].field);
 }
 
 // The axes: fit numbers, one fit's room past the last so that no fit lies
-// on the frame, and the WSS; each to a given range. Throws UsageError for
-// --ylog and no WSS above 0.
+// on the frame, and the WSS; each to a given range, and each made again
+// with fewer ticks where a chart fitted to its page needs the room. Throws
+// UsageError for --ylog and no WSS above 0.
 void plan_axes(ChartPlan& plan, const FitSummary& summary, std::size_t count, const InputFile& file,
                const ChartOptions& options) {
   const AxisRange x_range = options.x_range.value_or(AxisRange{});
   const AxisRange y_range = options.y_range.value_or(AxisRange{});
-  plan.x_axis = ranged_axis(make_whole_axis, Extent{0.0, static_cast<double>(count + 1)}, x_range.low, x_range.high);
+  const Extent numbers{0.0, static_cast<double>(count + 1)};
+  plan.x_maker = [numbers, x_range](int most) {
+    return ranged_axis([most](Extent extent) { return make_whole_axis(extent, most); }, numbers, x_range.low,
+                       x_range.high);
+  };
   if (options.y_log && summary.wss.empty()) throw nothing_positive(file.name());
   const LogTicks ticks = options.y_log ? LogTicks::with_2_and_5 : LogTicks::powers;
-  const auto make = [&summary, ticks](Extent extent) {
-    return summary.logarithmic ? make_log_axis(extent, ticks) : make_axis(extent);
+  plan.y_maker = [&summary, ticks, y_range](int most) {
+    const auto make = [&summary, ticks, most](Extent extent) {
+      return summary.logarithmic ? make_log_axis(extent, ticks, most) : make_axis(extent, most);
+    };
+    return ranged_axis(make, summary.wss, y_range.low, y_range.high);
   };
-  plan.y_axis = ranged_axis(make, summary.wss, y_range.low, y_range.high);
+  plan.x_axis = plan.x_maker(kMaxIntervals);
+  plan.y_axis = plan.y_maker(kMaxIntervals);
   plan.clipped = options.x_range || options.y_range;
 }
 
@@ -112,12 +123,13 @@ void write_fits(std::string& out, const ChartFrame& chart_frame, const FitSummar
                 const std::vector<Fit>& fits) {
   const ValueMapping& frame = chart_frame.mapping();
   if (summary.limit && summary.wss.low <= *summary.limit && *summary.limit <= summary.wss.high) {
-    write_path(out, "within", across_path(frame, frame.y(*summary.limit)), within_line_style());
+    write_path(out, "within", across_path(frame, frame.y(*summary.limit)), within_line_style(frame.metrics));
   }
   std::string points;
   for (std::size_t i = 0; i < fits.size(); ++i) {
     if (summary.places[i] != FitPlace::on_scale) continue;
-    append_diamond(points, frame.x(static_cast<double>(fits[i].number)), frame.y(fits[i].wss), kFitRadius);
+    append_diamond(points, frame.x(static_cast<double>(fits[i].number)), frame.y(fits[i].wss),
+                   frame.metrics.fit_radius);
   }
   if (!points.empty()) write_path(out, "fits", points, fill_style(kFitColour));
   chart_frame.end_data(out);
@@ -137,18 +149,18 @@ void write_off_scale(std::string& out, const ChartFrame& chart_frame, const FitS
       case FitPlace::on_scale:
         break;
       case FitPlace::nan_top:
-        append_cross(crosses, x, frame.plot.top, kMarkRadius);
+        append_cross(crosses, x, frame.plot.top, frame.metrics.mark_radius);
         break;
       case FitPlace::infinity_top:
-        append_edge_triangle(edges, x, frame.plot.top, true);
+        append_edge_triangle(edges, x, frame.plot.top, true, frame.metrics);
         break;
       case FitPlace::below_bottom:
-        append_edge_triangle(edges, x, frame.plot.bottom, false);
+        append_edge_triangle(edges, x, frame.plot.bottom, false, frame.metrics);
         break;
     }
   }
   if (!edges.empty()) write_path(out, "off-scale", edges, fill_style(kOffScaleColour));
-  if (!crosses.empty()) write_path(out, "not-a-number", crosses, cross_style(kOffScaleColour));
+  if (!crosses.empty()) write_path(out, "not-a-number", crosses, cross_style(kOffScaleColour, frame.metrics));
 }
 
 }  // namespace
@@ -165,6 +177,7 @@ void draw_fits_chart(const InputFile& file, const ChartOptions& options, ChartOu
   plan.y_title = options.y_title.value_or(summary.logarithmic ? "WSS (log scale)" : "WSS");
   plan_axes(plan, summary, fits.size(), file, options);
   plan.legend = legend_items(fits, summary, options);
+  size_chart(plan, options);
   const ChartFrame chart_frame(std::move(plan));
 
   std::string out;

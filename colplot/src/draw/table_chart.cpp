@@ -12,6 +12,7 @@
 #include "chart/band_statistic.hpp"
 #include "chart/chart_names.hpp"
 #include "chart/table_summary.hpp"
+#include "draw/chart_size.hpp"
 #include "input/table_reader.hpp"
 #include "svg/table_chart_writer.hpp"
 
@@ -142,23 +143,32 @@ std::string default_title(const std::vector<const InputFile*>& tables) {
 }
 
 // The axes, from the given ranges and the data; on a log axis the values
-// above 0 alone. Throws UsageError for a log axis and a table with no
-// value above 0.
+// above 0 alone. Each is made again with fewer ticks where a chart fitted
+// to its page needs the room. Throws UsageError for a log axis and a table
+// with no value above 0.
 void plan_axes(ChartPlan& plan, const std::vector<const InputFile*>& tables, const std::vector<TableSummary>& summaries,
                const ChartOptions& options) {
   const TableRanges ranges = combined_ranges(summaries);
   const AxisRange x_range = options.x_range.value_or(AxisRange{});
   const AxisRange y_range = options.y_range.value_or(AxisRange{});
-  plan.x_axis = ranged_axis(make_axis, ranges.x, x_range.low, x_range.high);
+  plan.x_maker = [data = ranges.x, x_range](int most) {
+    return ranged_axis([most](Extent extent) { return make_axis(extent, most); }, data, x_range.low, x_range.high);
+  };
   if (options.y_log) {
     for (std::size_t t = 0; t < tables.size(); ++t) {
       if (summaries[t].y_positive.empty()) throw nothing_positive(tables[t]->name());
     }
-    const auto make = [](Extent extent) { return make_log_axis(extent, LogTicks::with_2_and_5); };
-    plan.y_axis = ranged_axis(make, ranges.y_positive, y_range.low, y_range.high);
+    plan.y_maker = [data = ranges.y_positive, y_range](int most) {
+      const auto make = [most](Extent extent) { return make_log_axis(extent, LogTicks::with_2_and_5, most); };
+      return ranged_axis(make, data, y_range.low, y_range.high);
+    };
   } else {
-    plan.y_axis = ranged_axis(make_axis, ranges.y, y_range.low, y_range.high);
+    plan.y_maker = [data = ranges.y, y_range](int most) {
+      return ranged_axis([most](Extent extent) { return make_axis(extent, most); }, data, y_range.low, y_range.high);
+    };
   }
+  plan.x_axis = plan.x_maker(kMaxIntervals);
+  plan.y_axis = plan.y_maker(kMaxIntervals);
   plan.clipped = options.x_range || options.y_range;
 }
 
@@ -197,6 +207,7 @@ std::vector<std::string> draw_table_chart(const std::vector<const InputFile*>& t
   const std::vector<MarkTarget> targets = find_marks(options.marks, names, summaries);
   ChartPlan plan = plan_chart(tables, summaries, options);
   plan.legend = legend_items(names, summaries, runs, band);
+  size_chart(plan, options);
   std::vector<Hues> hues;
   for (std::size_t t = 0; t < tables.size(); ++t)
     hues.push_back(tables.size() == 1 ? kOneTableHues : condition_hues(t));

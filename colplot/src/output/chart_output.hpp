@@ -9,12 +9,13 @@
 
 #include "output/chart_file.hpp"
 #include "output/chart_format.hpp"
+#include "output/chart_page.hpp"
 
 namespace colplot {
 
 class ChartOutput {
  public:
-  ChartOutput(std::string path, ChartFormat format, int scale);
+  ChartOutput(std::string path, ChartFormat format, ChartPage page);
 
   void write(std::string_view svg);
   // Renders a PDF or PNG chart, then gives the chart file its name.
@@ -23,7 +24,7 @@ class ChartOutput {
  private:
   std::string path_;
   ChartFormat format_;
-  int scale_;
+  ChartPage page_;
   ChartFile file_;
   std::string svg_;  // PDF and PNG only
 };

@@ -5,6 +5,7 @@
 // frame, ticks, tick labels, titles and legend over it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "svg/svg_elements.hpp"
 
 namespace colplot {
+
+// An axis made with at most so many intervals.
+using AxisMaker = std::function<Axis(int max_intervals)>;
 
 // What a chart shows besides its data.
 struct ChartPlan {
@@ -27,14 +31,24 @@ struct ChartPlan {
   // Data beyond the plot area is cut at its edges: with a range given, the
   // data may lie beyond the axes' ends.
   bool clipped = false;
+  ChartMetrics metrics;
+  // A chart fitted to its page: the axes made again with fewer ticks where
+  // their labels need the room, and the size and font size as the user
+  // gave them, for a refusal.
+  AxisMaker x_maker;
+  AxisMaker y_maker;
+  std::string size_text;
+  std::string font_text;
 };
 
 class ChartFrame {
  public:
+  // Throws UsageError when a chart fitted to its page cannot hold its text.
   explicit ChartFrame(ChartPlan plan);
 
   const ValueMapping& mapping() const { return mapping_; }
   bool clipped() const { return plan_.clipped; }
+  const ChartMetrics& metrics() const { return layout_.metrics; }
 
   // The head, the background and the grid, which the data is drawn over;
   // a clipped chart's data then starts in a group cut at the plot area.

@@ -53,13 +53,13 @@ void append_diamond(std::string& out, double cx, double cy, double r) {
   append_steps(out, {r, -r, r, r, -r, r});
 }
 
-void append_edge_triangle(std::string& out, double cx, double edge_y, bool up) {
-  const double rise = up ? -kEdgeMarkHeight : kEdgeMarkHeight;
+void append_edge_triangle(std::string& out, double cx, double edge_y, bool up, const ChartMetrics& m) {
+  const double rise = up ? -m.edge_mark_height : m.edge_mark_height;
   out += 'M';
-  append_number(out, cx - kEdgeMarkSize);
+  append_number(out, cx - m.edge_mark_size);
   out += ' ';
   append_number(out, edge_y);
-  append_steps(out, {kEdgeMarkSize, rise, kEdgeMarkSize, -rise});
+  append_steps(out, {m.edge_mark_size, rise, m.edge_mark_size, -rise});
 }
 
 void append_cross(std::string& out, double cx, double cy, double r) {
@@ -84,7 +84,7 @@ void append_trace(std::string& out, const ValueMapping& frame, std::span<const f
   auto good = [&](std::size_t p) { return usable(x[p]) && usable(y[p]) && frame.shows_y(y[p]); };
   for_each_run(count, good, [&](std::size_t p, std::size_t end) {
     if (end - p == 1) {
-      append_diamond(out, frame.x(x[p]), frame.y(y[p]), kMarkRadius);
+      append_diamond(out, frame.x(x[p]), frame.y(y[p]), frame.metrics.mark_radius);
       return;
     }
     out += 'M';
@@ -110,15 +110,15 @@ std::string band_path(const ValueMapping& frame, std::span<const float> x, std::
     d += 'M';
     if (end - p == 1) {
       const double centre = frame.x(x[p]);
-      append_number(d, centre - kBarHalfWidth);
+      append_number(d, centre - frame.metrics.bar_half_width);
       d += ' ';
       append_number(d, frame.y(upper(p)));
       d += 'H';
-      append_number(d, centre + kBarHalfWidth);
+      append_number(d, centre + frame.metrics.bar_half_width);
       d += 'V';
       append_number(d, lower_y(p));
       d += 'H';
-      append_number(d, centre - kBarHalfWidth);
+      append_number(d, centre - frame.metrics.bar_half_width);
     } else {
       for (std::size_t q = p; q < end; ++q) {
         if (q != p) d += ' ';

@@ -3,9 +3,9 @@
 //
 // A line is one subpath per run of usable points (a value that is NaN or
 // infinite, in X or in Y, leaves a gap), its points joined in file order;
-// a point alone between gaps is a diamond of kMarkRadius around it. A band
+// a point alone between gaps is a diamond of the mark radius around it. A band
 // is one closed subpath per run: along the upper edge and back along the
-// lower one, or a bar twice kBarHalfWidth wide for a run of one point.
+// lower one, or a bar twice the bar half-width wide for a run of one point.
 #pragma once
 
 #include <span>
@@ -26,9 +26,9 @@ std::string band_path(const ValueMapping& frame, std::span<const float> x, std::
 // A diamond of radius r around (cx, cy), drawn from its left corner.
 void append_diamond(std::string& out, double cx, double cy, double r);
 
-// A triangle of kEdgeMarkSize on the horizontal edge at edge_y, centred on
-// cx, pointing up (outwards over a top edge) or down.
-void append_edge_triangle(std::string& out, double cx, double edge_y, bool up);
+// A triangle of the metrics' edge mark size on the horizontal edge at
+// edge_y, centred on cx, pointing up (outwards over a top edge) or down.
+void append_edge_triangle(std::string& out, double cx, double edge_y, bool up, const ChartMetrics& metrics = {});
 
 // A cross of two strokes of half-width r around (cx, cy).
 void append_cross(std::string& out, double cx, double cy, double r);

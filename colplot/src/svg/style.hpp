@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "chart/chart_metrics.hpp"
+
 namespace colplot {
 
 inline constexpr std::string_view kBackgroundColour = "#ffffff";
@@ -49,24 +51,23 @@ inline constexpr Hues condition_hues(std::size_t index) {
   return {kConditionColours[index], kConditionColours[index], kConditionColours[index], kConditionMarkColour};
 }
 
-// Presentation attributes, each with its leading blank.
-std::string series_style(std::string_view colour);      // thin runs
-std::string average_style(std::string_view colour);     // the bold average
-std::string band_style(std::string_view colour);        // the shaded band
-std::string mark_style(std::string_view colour);        // a marked run, bold
-std::string mark_label_style(std::string_view colour);  // its bold 12-unit label
-std::string mark_label_box_style();                     // the pale box behind the label
-std::string stroke_style(std::string_view colour);      // frame, ticks, grid: 1 wide
-std::string text_style();                               // 12-unit labels
-std::string title_style();                              // the bold 16-unit title
+// Presentation attributes, each with its leading blank; widths and sizes
+// from the chart's metrics.
+std::string series_style(std::string_view colour, const ChartMetrics& m);      // thin runs
+std::string average_style(std::string_view colour, const ChartMetrics& m);     // the bold average
+std::string band_style(std::string_view colour);                               // the shaded band
+std::string mark_style(std::string_view colour, const ChartMetrics& m);        // a marked run, bold
+std::string mark_label_style(std::string_view colour, const ChartMetrics& m);  // its bold label
+std::string mark_label_box_style();                                            // the pale box behind the label
+std::string stroke_style(std::string_view colour, const ChartMetrics& m);      // frame, ticks, grid
+std::string text_style(const ChartMetrics& m);                                 // labels
+std::string title_style(const ChartMetrics& m);                                // the bold title
 // Legend swatches: a line of a given width, a band's box.
-inline constexpr std::string_view kThinSwatchWidth = "1.5";
-inline constexpr std::string_view kBoldSwatchWidth = "2.5";
-std::string swatch_line_style(std::string_view colour, std::string_view width);
+std::string swatch_line_style(std::string_view colour, double width);
 std::string swatch_box_style(std::string_view colour);
 std::string fill_style(std::string_view colour);
-std::string within_line_style();
-std::string outline_style(std::string_view colour);  // the best fit's mark: an unfilled outline
-std::string cross_style(std::string_view colour);    // a NaN's cross
+std::string within_line_style(const ChartMetrics& m);
+std::string outline_style(std::string_view colour, const ChartMetrics& m);  // the best fit's mark: an unfilled outline
+std::string cross_style(std::string_view colour, const ChartMetrics& m);    // a NaN's cross
 
 }  // namespace colplot

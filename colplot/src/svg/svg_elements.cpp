@@ -32,31 +32,32 @@ void write_line(std::string& out, double x1, double y1, double x2, double y2, st
   out += "/>\n";
 }
 
-void write_swatch(std::string& out, const LegendItem& item, double x, double baseline) {
-  const double line_y = baseline - kSwatchLineRise;
-  const double middle = x + kLegendSwatch / 2;
+void write_swatch(std::string& out, const LegendItem& item, double x, double baseline, const ChartMetrics& m) {
+  const double line_y = baseline - m.swatch_line_rise;
+  const double middle = x + m.legend_swatch / 2;
+  const double swatch = m.legend_swatch;
   std::string d;
   switch (item.swatch) {
     case Swatch::thin_line:
-      write_line(out, x, line_y, x + kLegendSwatch, line_y, swatch_line_style(item.colour, kThinSwatchWidth));
+      write_line(out, x, line_y, x + swatch, line_y, swatch_line_style(item.colour, m.thin_swatch_width));
       return;
     case Swatch::bold_line:
-      write_line(out, x, line_y, x + kLegendSwatch, line_y, swatch_line_style(item.colour, kBoldSwatchWidth));
+      write_line(out, x, line_y, x + swatch, line_y, swatch_line_style(item.colour, m.bold_swatch_width));
       return;
     case Swatch::band:
-      write_box(out, x, baseline - kSwatchBoxRise, kLegendSwatch, kSwatchBoxHeight, swatch_box_style(item.colour));
+      write_box(out, x, baseline - m.swatch_box_rise, swatch, m.swatch_box_height, swatch_box_style(item.colour));
       return;
     case Swatch::condition:
-      write_box(out, x, baseline - kSwatchBoxRise, kLegendSwatch, kSwatchBoxHeight, swatch_box_style(item.colour));
-      write_line(out, x, line_y, x + kLegendSwatch, line_y, swatch_line_style(item.colour, kBoldSwatchWidth));
+      write_box(out, x, baseline - m.swatch_box_rise, swatch, m.swatch_box_height, swatch_box_style(item.colour));
+      write_line(out, x, line_y, x + swatch, line_y, swatch_line_style(item.colour, m.bold_swatch_width));
       return;
     case Swatch::fit:
-      append_diamond(d, middle, line_y, kFitRadius);
+      append_diamond(d, middle, line_y, m.fit_radius);
       write_path(out, {}, d, fill_style(item.colour));
       return;
     case Swatch::best:
-      append_diamond(d, middle, line_y, kBestSwatchRadius);
-      write_path(out, {}, d, outline_style(item.colour));
+      append_diamond(d, middle, line_y, m.best_swatch_radius);
+      write_path(out, {}, d, outline_style(item.colour, m));
       return;
     case Swatch::within:
       d += "M";
@@ -64,11 +65,11 @@ void write_swatch(std::string& out, const LegendItem& item, double x, double bas
       d += " ";
       append_number(d, line_y);
       d += "h";
-      append_number(d, kLegendSwatch);
-      write_path(out, {}, d, within_line_style());
+      append_number(d, swatch);
+      write_path(out, {}, d, within_line_style(m));
       return;
     case Swatch::off_scale:
-      append_edge_triangle(d, middle, baseline, true);
+      append_edge_triangle(d, middle, baseline, true, m);
       write_path(out, {}, d, fill_style(item.colour));
       return;
     case Swatch::none:
@@ -104,19 +105,29 @@ void write_text(std::string& out, double x, double y, std::string_view anchor, s
   out += "</text>\n";
 }
 
-void write_head(std::string& out, std::string_view title) {
+// The svg element's width or height, in the metrics' unit.
+void size_attribute(std::string& out, const char* name, double value, std::string_view unit) {
+  attribute(out, name, value);
+  out.insert(out.size() - 1, unit);
+}
+
+void write_head(std::string& out, std::string_view title, const ChartMetrics& m) {
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
-  attribute(out, "width", kPictureWidth);
-  attribute(out, "height", kPictureHeight);
-  out += " viewBox=\"0 0 " + std::to_string(kPictureWidth) + " " + std::to_string(kPictureHeight) + "\">\n<title>";
+  size_attribute(out, "width", m.svg_width, m.svg_unit);
+  size_attribute(out, "height", m.svg_height, m.svg_unit);
+  out += " viewBox=\"0 0 ";
+  append_number(out, m.picture_width);
+  out += ' ';
+  append_number(out, m.picture_height);
+  out += "\">\n<title>";
   append_xml_text(out, title);
   out += "</title>\n";
-  write_box(out, 0, 0, kPictureWidth, kPictureHeight, " fill=\"" + std::string(kBackgroundColour) + "\"");
+  write_box(out, 0, 0, m.picture_width, m.picture_height, " fill=\"" + std::string(kBackgroundColour) + "\"");
 }
 
 void write_grid(std::string& out, const ValueMapping& frame, const Axis& x_axis, const Axis& y_axis) {
-  out += "<g id=\"grid\"" + stroke_style(kGridColour) + ">\n";
+  out += "<g id=\"grid\"" + stroke_style(kGridColour, frame.metrics) + ">\n";
   for (const Tick& tick : x_axis.ticks)
     write_line(out, frame.x(tick.value), frame.plot.top, frame.x(tick.value), frame.plot.bottom);
   for (const Tick& tick : y_axis.ticks)
@@ -125,31 +136,33 @@ void write_grid(std::string& out, const ValueMapping& frame, const Axis& x_axis,
 }
 
 void write_axes(std::string& out, const ValueMapping& frame, const Axis& x_axis, const Axis& y_axis) {
+  const ChartMetrics& m = frame.metrics;
   write_box(out, frame.plot.left, frame.plot.top, frame.plot.right - frame.plot.left,
-            frame.plot.bottom - frame.plot.top, " fill=\"none\"" + stroke_style(kInkColour));
-  out += "<g id=\"ticks\"" + stroke_style(kInkColour) + ">\n";
+            frame.plot.bottom - frame.plot.top, " fill=\"none\"" + stroke_style(kInkColour, m));
+  out += "<g id=\"ticks\"" + stroke_style(kInkColour, m) + ">\n";
   for (const Tick& tick : x_axis.ticks) {
-    write_line(out, frame.x(tick.value), frame.plot.bottom, frame.x(tick.value), frame.plot.bottom + kTickLength);
+    write_line(out, frame.x(tick.value), frame.plot.bottom, frame.x(tick.value), frame.plot.bottom + m.tick_length);
   }
   for (const Tick& tick : y_axis.ticks) {
-    write_line(out, frame.plot.left - kTickLength, frame.y(tick.value), frame.plot.left, frame.y(tick.value));
+    write_line(out, frame.plot.left - m.tick_length, frame.y(tick.value), frame.plot.left, frame.y(tick.value));
   }
   out += "</g>\n";
-  out += "<g id=\"tick-labels\"" + text_style() + ">\n";
+  out += "<g id=\"tick-labels\"" + text_style(m) + ">\n";
   for (const Tick& tick : x_axis.ticks)
-    write_text(out, frame.x(tick.value), frame.plot.bottom + kXLabelDrop, "middle", {}, tick.label);
+    write_text(out, frame.x(tick.value), frame.plot.bottom + m.x_label_drop, "middle", {}, tick.label);
   for (const Tick& tick : y_axis.ticks) {
-    write_text(out, frame.plot.left - kYLabelGap, frame.y(tick.value) + kYLabelRise, "end", {}, tick.label);
+    write_text(out, frame.plot.left - m.y_label_gap, frame.y(tick.value) + m.y_label_rise, "end", {}, tick.label);
   }
   out += "</g>\n";
 }
 
 void write_titles(std::string& out, const ChartGeometry& layout) {
+  const ChartMetrics& m = layout.metrics;
   for (std::size_t i = 0; i < layout.title.size(); ++i) {
-    write_text(out, kTitleX, layout.title_baseline(i), "middle", title_style(), layout.title[i]);
+    write_text(out, m.title_x, layout.title_baseline(i), "middle", title_style(m), layout.title[i]);
   }
   for (std::size_t i = 0; i < layout.x_title.size(); ++i) {
-    write_text(out, layout.middle_x(), layout.x_title_baseline(i), "middle", text_style(), layout.x_title[i]);
+    write_text(out, layout.middle_x(), layout.x_title_baseline(i), "middle", text_style(m), layout.x_title[i]);
   }
   for (std::size_t i = 0; i < layout.y_title.size(); ++i) {
     // Turned a quarter left about its own anchor point.
@@ -160,7 +173,7 @@ void write_titles(std::string& out, const ChartGeometry& layout) {
     turn += ' ';
     append_number(turn, y);
     turn += ")\"";
-    write_text(out, x, y, "middle", text_style() + turn, layout.y_title[i]);
+    write_text(out, x, y, "middle", text_style(m) + turn, layout.y_title[i]);
   }
 }
 
@@ -189,20 +202,21 @@ void write_titled_path(std::string& out, std::string_view id, std::string_view d
   out += "</title></path>\n";
 }
 
-std::vector<LegendEntry> legend_entries(const std::vector<LegendItem>& items) {
+std::vector<LegendEntry> legend_entries(const std::vector<LegendItem>& items, const ChartMetrics& m) {
   std::vector<LegendEntry> entries;
   entries.reserve(items.size());
   for (const LegendItem& item : items)
-    entries.push_back(LegendEntry{text_width(item.text, kCharWidth), item.row_start});
+    entries.push_back(LegendEntry{m.text_width(item.text, TextFace::plain), item.row_start});
   return entries;
 }
 
 void write_legend(std::string& out, const ChartGeometry& layout, const std::vector<LegendItem>& items) {
-  out += "<g id=\"legend\"" + text_style() + ">\n";
+  const ChartMetrics& m = layout.metrics;
+  out += "<g id=\"legend\"" + text_style(m) + ">\n";
   for (std::size_t i = 0; i < items.size() && i < layout.legend.size(); ++i) {
     const LegendPlace& place = layout.legend[i];
-    write_swatch(out, items[i], place.x, place.baseline);
-    write_text(out, place.x + kLegendSwatch + kLegendTextGap, place.baseline, "start", {}, items[i].text);
+    write_swatch(out, items[i], place.x, place.baseline, m);
+    write_text(out, place.x + m.legend_swatch + m.legend_text_gap, place.baseline, "start", {}, items[i].text);
   }
   out += "</g>\n";
 }

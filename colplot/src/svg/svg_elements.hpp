@@ -16,7 +16,7 @@ namespace colplot {
 
 // The XML declaration, the svg element's start tag, the title element
 // (whole, unwrapped) and the white background.
-void write_head(std::string& out, std::string_view title);
+void write_head(std::string& out, std::string_view title, const ChartMetrics& metrics);
 void write_grid(std::string& out, const ValueMapping& frame, const Axis& x_axis, const Axis& y_axis);
 // The frame of the plot area, the ticks and the tick labels.
 void write_axes(std::string& out, const ValueMapping& frame, const Axis& x_axis, const Axis& y_axis);
@@ -44,7 +44,7 @@ struct LegendItem {
 // The legend entries the geometry placed, one for each item.
 void write_legend(std::string& out, const ChartGeometry& layout, const std::vector<LegendItem>& items);
 // The layout's request for these items.
-std::vector<LegendEntry> legend_entries(const std::vector<LegendItem>& items);
+std::vector<LegendEntry> legend_entries(const std::vector<LegendItem>& items, const ChartMetrics& metrics);
 
 // A text element at (x, y) with an anchor ("start" writes none) and extra
 // attributes; the text is escaped.

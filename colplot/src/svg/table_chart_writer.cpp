@@ -45,7 +45,7 @@ void TableChartWriter::band(std::size_t table, std::span<const float> x, std::sp
 }
 
 void TableChartWriter::series_begin(std::size_t table) {
-  out_ += "<g id=\"" + id("series", table) + "\"" + series_style(hues_[table].series) + ">\n";
+  out_ += "<g id=\"" + id("series", table) + "\"" + series_style(hues_[table].series, frame_.metrics()) + ">\n";
 }
 
 void TableChartWriter::series(std::span<const float> x, std::span<const float> row, std::string_view title) {
@@ -69,36 +69,39 @@ void TableChartWriter::average(std::size_t table, std::span<const float> x, std:
                                std::string_view title) {
   std::string d;
   append_trace(d, frame_.mapping(), x, average);
-  if (!d.empty()) write_titled_path(out_, id("average", table), d, average_style(hues_[table].average), title);
+  if (!d.empty())
+    write_titled_path(out_, id("average", table), d, average_style(hues_[table].average, frame_.metrics()), title);
 }
 
 void TableChartWriter::marks(const std::vector<std::span<const float>>& x, const std::vector<MarkedRun>& runs) {
   const ValueMapping& mapping = frame_.mapping();
+  const ChartMetrics& m = frame_.metrics();
   std::vector<MarkLabelRequest> requests;
-  for (std::size_t m = 0; m < runs.size(); ++m) {
-    const MarkedRun& run = runs[m];
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const MarkedRun& run = runs[i];
     const std::span<const float> run_x = x[run.table];
     std::string d;
     append_trace(d, mapping, run_x, run.cells);
     const std::string_view colour = hues_[run.table].mark;
-    if (!d.empty()) write_titled_path(out_, "mark-" + std::to_string(m + 1), d, mark_style(colour), run.label);
+    if (!d.empty()) write_titled_path(out_, "mark-" + std::to_string(i + 1), d, mark_style(colour, m), run.label);
     MarkLabelRequest request;
-    request.text_width = text_width(run.label, kMarkLabelCharWidth);
+    request.text_width = m.text_width(run.label, TextFace::mark_label);
     for (std::size_t p = 0; p < run_x.size() && p < run.cells.size(); ++p) {
       if (!usable(run_x[p]) || !usable(run.cells[p]) || !mapping.shows_y(run.cells[p])) continue;
       request.points.push_back({mapping.x(run_x[p]), mapping.y(run.cells[p])});
     }
     requests.push_back(std::move(request));
   }
-  const std::vector<MarkLabelPlace> places = place_mark_labels(mapping.plot, requests);
+  const std::vector<MarkLabelPlace> places = place_mark_labels(mapping.plot, requests, m);
   if (runs.empty()) return;
   mark_labels_ += "<g id=\"mark-labels\">\n";
-  for (std::size_t m = 0; m < runs.size(); ++m) {
-    const MarkLabelPlace& place = places[m];
-    write_box(mark_labels_, place.x - kMarkLabelPad, place.baseline - kMarkLabelRise,
-              requests[m].text_width + 2 * kMarkLabelPad, kMarkLabelRise + kMarkLabelDrop, mark_label_box_style());
-    const std::string_view colour = hues_[runs[m].table].mark;
-    write_text(mark_labels_, place.x, place.baseline, "start", mark_label_style(colour), runs[m].label);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const MarkLabelPlace& place = places[i];
+    write_box(mark_labels_, place.x - m.mark_label_pad, place.baseline - m.mark_label_rise,
+              requests[i].text_width + 2 * m.mark_label_pad, m.mark_label_rise + m.mark_label_drop,
+              mark_label_box_style());
+    const std::string_view colour = hues_[runs[i].table].mark;
+    write_text(mark_labels_, place.x, place.baseline, "start", mark_label_style(colour, m), runs[i].label);
   }
   mark_labels_ += "</g>\n";
 }

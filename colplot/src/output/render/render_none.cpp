@@ -8,7 +8,7 @@ namespace colplot {
 
 bool renders_pdf_and_png() { return false; }
 
-void render_chart(std::string_view, int, int, ChartFormat, int, const std::string& chart_path, const ByteSink&) {
+void render_chart(std::string_view, const ChartPage&, ChartFormat, const std::string& chart_path, const ByteSink&) {
   throw pdf_png_not_built(chart_path);
 }
 

@@ -13,13 +13,13 @@
 #include <utility>
 
 #include "base/failure_text.hpp"
+#include "output/png_resolution.hpp"
 #include "output/render.hpp"
 
 namespace colplot {
 namespace {
 
-// The SVG's units are pixels at 96 to the inch, a PDF's points 72.
-constexpr double kPointsPerPixel = 72.0 / 96.0;
+// The SVG's units are pixels at 96 to the inch when it gives no other.
 constexpr double kDotsPerInch = 96.0;
 
 struct Target {
@@ -90,9 +90,9 @@ class Renderer {
     check(cairo_status(cr.get()));
   }
 
-  void pdf(RsvgHandle* handle, int width, int height) {
-    const double w = width * kPointsPerPixel;
-    const double h = height * kPointsPerPixel;
+  void pdf(RsvgHandle* handle, const ChartPage& page) {
+    const double w = page.width_points;
+    const double h = page.height_points;
     const Surface surface(cairo_pdf_surface_create_for_stream(write_to_sink, &target_, w, h));
     check(cairo_surface_status(surface.get()));
     // cairo dates the document unless the date is set empty: the same
@@ -103,12 +103,26 @@ class Renderer {
     check(cairo_surface_status(surface.get()));
   }
 
-  void png(RsvgHandle* handle, int width, int height, int scale) {
-    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * scale, height * scale));
+  // With a resolution, cairo's bytes are gathered to take the pHYs chunk
+  // after their header.
+  void png(RsvgHandle* handle, const ChartPage& page) {
+    const auto width = static_cast<int>(page.width_pixels);
+    const auto height = static_cast<int>(page.height_pixels);
+    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     check(cairo_surface_status(surface.get()));
-    draw(handle, surface.get(), width * scale, height * scale);
+    draw(handle, surface.get(), width, height);
     cairo_surface_flush(surface.get());
-    check(cairo_surface_write_to_png_stream(surface.get(), write_to_sink, &target_));
+    if (!page.dpi) {
+      check(cairo_surface_write_to_png_stream(surface.get(), write_to_sink, &target_));
+      return;
+    }
+    std::string bytes;
+    const ByteSink gather = [&bytes](std::string_view part) { bytes += part; };
+    const ByteSink* sink = std::exchange(target_.sink, &gather);
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), write_to_sink, &target_);
+    target_.sink = sink;
+    check(status);
+    (*sink)(with_resolution(bytes, *page.dpi));
   }
 
  private:
@@ -120,14 +134,14 @@ class Renderer {
 
 bool renders_pdf_and_png() { return true; }
 
-void render_chart(std::string_view svg, int width, int height, ChartFormat format, int scale,
-                  const std::string& chart_path, const ByteSink& sink) {
+void render_chart(std::string_view svg, const ChartPage& page, ChartFormat format, const std::string& chart_path,
+                  const ByteSink& sink) {
   Renderer renderer(chart_path, sink);
   const Handle handle = renderer.parse(svg);
   if (format == ChartFormat::pdf) {
-    renderer.pdf(handle.get(), width, height);
+    renderer.pdf(handle.get(), page);
   } else {
-    renderer.png(handle.get(), width, height, scale);
+    renderer.png(handle.get(), page);
   }
 }
 
