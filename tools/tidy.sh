@@ -45,6 +45,8 @@ PY
     [ "$files" = '^$' ] && return 0
   fi
   run-clang-tidy-14 -j "$jobs" -quiet -p "build/$preset" "$files" >"$log" 2>&1 || status=$?
+  # run-clang-tidy-14 always asks for colours; the log keeps plain text.
+  sed -i 's/\x1b\[[0-9;]*m//g' "$log"
   # Findings, as file:line:column: what [check]; the rest of the log is the
   # commands run and clang-tidy's counts.
   if grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$log" | sort -u | grep .; then
