@@ -3,7 +3,9 @@
 # every executable also links tools/coverage/profile_guard.cpp. The tests run
 # with LLVM_PROFILE_FILE naming a file in ${PROJECT_BINARY_DIR}/profiles, a
 # folder every user may write to, since some tests run the programs as
-# another user; each configure empties it. The coverage_report target
+# another user; each configure empties it. Where that user cannot reach it
+# (the tree lies in a folder only its owner may enter), such a run writes no
+# profile (profile_guard.cpp). The coverage_report target
 # (tools/coverage/report.cmake) merges the profiles and prints the figures
 # of each part against its floor (tools/coverage/parts.cmake).
 option(TEXTIO_COVERAGE "Build with clang's source-based coverage" OFF)

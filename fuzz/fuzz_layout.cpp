@@ -135,13 +135,10 @@ void check_read_back(const textio::Layout& layout, const Read& read, const std::
              what + " ended the run with \"" + ended->message + "\", layout " + fuzz::shown(layout.source()));
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FuzzedDataProvider in(data, size);
-  // Up to four values, each an integer, a real or a text; then the layout.
+// Up to four values, each an integer, a real or a text; a text's bytes are
+// kept in texts, which outlives the values.
+std::vector<textio::Value> consume_values(FuzzedDataProvider& in, std::array<std::string, 4>& texts) {
   const auto value_count = in.ConsumeIntegralInRange<std::size_t>(0, 4);
-  std::array<std::string, 4> texts;
   std::vector<textio::Value> given;
   for (std::size_t i = 0; i < value_count; ++i) {
     switch (in.ConsumeIntegralInRange(0, 2)) {
@@ -157,30 +154,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
   }
-  const std::string source = in.ConsumeRemainingBytesAsString();
-  const std::optional<textio::Layout> layout = textio::Layout::parse(source);
-  if (!layout) return 0;
-  check_items(*layout);
-  const textio::LayoutAt at(*layout);
-  const auto what = [&] { return "layout " + fuzz::shown(source); };
+  return given;
+}
 
-  textio::FixedText<kRecordLength> record;
+// The values as given, into the in-memory record: values that fit end the
+// run at worst at the record's end, others with the mismatch.
+void check_given_write(const std::string& source, const textio::LayoutAt& at, const std::vector<textio::Value>& given,
+                       textio::FixedText<kRecordLength>& record) {
+  const std::string what = "layout " + fuzz::shown(source);
   const std::string mismatch = "Layout '" + source + "' does not match its values";
   const auto given_end = fuzz::run_end_of([&] { textio::write_statement(record.span(), at, given); });
   if (fits(source, given)) {
     FUZZ_CHECK(!given_end || given_end->message == "End of record",
-               what() + ": values that fit ended the run with \"" + given_end->message + "\"");
+               what + ": values that fit ended the run with \"" + given_end->message + "\"");
   } else {
-    FUZZ_CHECK(given_end && given_end->message == mismatch, what() + ": values that do not fit ended the run with \"" +
-                                                                (given_end ? given_end->message : "") + "\"");
+    FUZZ_CHECK(given_end && given_end->message == mismatch,
+               what + ": values that do not fit ended the run with \"" + (given_end ? given_end->message : "") + "\"");
   }
+}
 
-  const std::vector<textio::Value> values = values_for(*layout, given);
+// The values of the layout's kinds, into the in-memory record and into a
+// file, which must then hold the same text; gives the file's path.
+std::string check_fitting_writes(const std::string& source, const textio::Layout& layout, const textio::LayoutAt& at,
+                                 const std::vector<textio::Value>& values, textio::FixedText<kRecordLength>& record) {
+  const auto what = [&] { return "layout " + fuzz::shown(source); };
   const auto memory_end = fuzz::run_end_of([&] { textio::write_statement(record.span(), at, values); });
   FUZZ_CHECK(!memory_end || memory_end->message == "End of record",
              what() + ": the in-memory write ended the run with \"" + memory_end->message + "\"");
 
-  const std::string path = fuzz::write_scratch_file("layout.txt", "");
+  std::string path = fuzz::write_scratch_file("layout.txt", "");
   const auto file_end = fuzz::run_end_of([&] {
     textio::open_unit(kFileUnit, path, textio::OpenStatus::old_file);
     textio::write_statement(kFileUnit, at, values);
@@ -190,12 +192,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string written = fuzz::read_file(path);
   if (!memory_end) {
     // One record, no longer than the in-memory one, and the same text.
-    const std::string line_end = ends_open(*layout) ? "" : "\n";
+    const std::string line_end = ends_open(layout) ? "" : "\n";
     const std::string body = written.substr(0, written.size() - std::min(written.size(), line_end.size()));
     FUZZ_CHECK(body.size() <= kRecordLength && body + line_end == written &&
                    body + std::string(kRecordLength - std::min(body.size(), kRecordLength), ' ') == record.view(),
                what() + ": file " + fuzz::shown(written) + ", in-memory record " + fuzz::shown(record.view()));
   }
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider in(data, size);
+  std::array<std::string, 4> texts;
+  const std::vector<textio::Value> given = consume_values(in, texts);
+  const std::string source = in.ConsumeRemainingBytesAsString();
+  const std::optional<textio::Layout> layout = textio::Layout::parse(source);
+  if (!layout) return 0;
+  check_items(*layout);
+  const textio::LayoutAt at(*layout);
+
+  textio::FixedText<kRecordLength> record;
+  check_given_write(source, at, given, record);
+  const std::vector<textio::Value> values = values_for(*layout, given);
+  const std::string path = check_fitting_writes(source, *layout, at, values, record);
 
   check_read_back(
       *layout,

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# clang-tidy over the project's C++ sources, with the checks of .clang-tidy
-# at the root (tests/.clang-tidy narrows them for the tests). Fails on any
-# finding.
+# clang-tidy over the project's C++ sources, with .clang-tidy at the root
+# (tests/ narrows it in its own; fuzz/ and bench/ let their entry points'
+# names pass in theirs). Fails on any finding. GoogleTest's headers are read
+# as the project's own, so that the findings in a test's body, a function
+# its TEST macro names, are not dropped as a system header's.
 # Product code and the tests are read from the test preset's compile
 # database, the fuzz targets from the fuzz preset's, the benchmarks from the
 # bench preset's; a preset not yet configured is configured (nothing is
@@ -45,7 +47,10 @@ PY
 )"
     [ "$files" = '^$' ] && return 0
   fi
-  run-clang-tidy-14 -j "$jobs" -quiet -p "build/$preset" "$files" >"$log" 2>&1 || status=$?
+  run-clang-tidy-14 -j "$jobs" -quiet -extra-arg=--no-system-header-prefix=gtest/ -p "build/$preset" "$files" \
+    >"$log" 2>&1 || status=$?
+  # run-clang-tidy-14 always asks for colours; the log keeps plain text.
+  sed -i 's/\x1b\[[0-9;]*m//g' "$log"
   # Findings, as file:line:column: what [check]; the rest of the log is the
   # commands run and clang-tidy's counts.
   if grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$log" | sort -u | grep .; then

@@ -1,6 +1,9 @@
 #include "field_rules.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace fuzz {
 namespace {
@@ -40,6 +43,57 @@ RealReading read_word(std::string_view rest, bool negative) {
     if (rest[i] != ' ' && !digit(rest[i]) && !letter(rest[i])) return bad;
   }
   return {nan ? RealReading::Kind::nan : RealReading::Kind::infinity, negative, {}};
+}
+
+// A mantissa's digits, all of them, and how many stand after the point.
+struct Mantissa {
+  std::string digits;
+  bool point = false;
+  std::int64_t decimals = 0;
+};
+
+// Reads the mantissa from i on, leaving i at the exponent or the field's
+// end; none for a bad value.
+std::optional<Mantissa> read_mantissa(std::string_view field, std::size_t& i) {
+  Mantissa m;
+  for (; i < field.size(); ++i) {
+    const char c = field[i];
+    if (digit(c)) {
+      m.digits += c;
+      if (m.point) ++m.decimals;
+    } else if (c == '.') {
+      if (m.point) return std::nullopt;
+      m.point = true;
+    } else if (exponent_letter(c) || c == '+' || c == '-') {
+      break;
+    } else if (c != ' ') {
+      return std::nullopt;
+    }
+  }
+  return m;
+}
+
+// The exponent from i on, begun by a letter (blanks may follow) or by a
+// sign; 0 at the field's end, none for a bad value.
+std::optional<std::int64_t> read_exponent(std::string_view field, std::size_t i) {
+  std::int64_t exponent = 0;
+  if (i == field.size()) return exponent;
+  if (exponent_letter(field[i])) {
+    ++i;
+    while (i < field.size() && field[i] == ' ') ++i;
+  }
+  bool exponent_negative = false;
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
+    exponent_negative = field[i] == '-';
+    ++i;
+  }
+  if (i == field.size()) return std::nullopt;
+  for (; i < field.size(); ++i) {
+    if (field[i] == ' ') continue;
+    if (!digit(field[i])) return std::nullopt;
+    if (exponent < 100'000'000) exponent = exponent * 10 + (field[i] - '0');  // far beyond any valid one
+  }
+  return exponent_negative ? -exponent : exponent;
 }
 
 }  // namespace
@@ -85,55 +139,22 @@ RealReading read_real_rules(std::string_view field, int implied_decimals) {
   const char first = static_cast<char>(field[i] | 0x20);
   if (field.size() - i >= 3 && (first == 'i' || first == 'n')) return read_word(field.substr(i), negative);
 
-  // Mantissa: all its digits, and how many stand after the point.
-  std::string digits;
-  bool point = false;
-  std::int64_t decimals = 0;
-  for (; i < field.size(); ++i) {
-    const char c = field[i];
-    if (digit(c)) {
-      digits += c;
-      if (point) ++decimals;
-    } else if (c == '.') {
-      if (point) return bad;
-      point = true;
-    } else if (exponent_letter(c) || c == '+' || c == '-') {
-      break;
-    } else if (c != ' ') {
-      return bad;
-    }
-  }
-  // Exponent: begun by a letter (blanks may follow) or by a sign.
-  std::int64_t exponent = 0;
-  if (i < field.size()) {
-    if (exponent_letter(field[i])) {
-      ++i;
-      while (i < field.size() && field[i] == ' ') ++i;
-    }
-    bool exponent_negative = false;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
-      exponent_negative = field[i] == '-';
-      ++i;
-    }
-    if (i == field.size()) return bad;
-    for (; i < field.size(); ++i) {
-      if (field[i] == ' ') continue;
-      if (!digit(field[i])) return bad;
-      if (exponent < 100'000'000) exponent = exponent * 10 + (field[i] - '0');  // far beyond any valid one
-    }
-    if (exponent_negative) exponent = -exponent;
-  }
-  if (!point) exponent -= implied_decimals;
-  if (exponent > 9999 || exponent < -9999) return bad;
+  const std::optional<Mantissa> mantissa = read_mantissa(field, i);
+  if (!mantissa) return bad;
+  std::optional<std::int64_t> exponent = read_exponent(field, i);
+  if (!exponent) return bad;
+  if (!mantissa->point) *exponent -= implied_decimals;
+  if (*exponent > 9999 || *exponent < -9999) return bad;
 
   // 0.D x 10^point from the digit string: leading and trailing zeros go.
+  const std::string& digits = mantissa->digits;
   const std::size_t lead = digits.find_first_not_of('0');
   if (lead == std::string::npos) return {RealReading::Kind::number, negative, {}};
   const std::size_t last = digits.find_last_not_of('0');
   RealReading reading{RealReading::Kind::number, negative, {}};
   reading.magnitude.digits = digits.substr(lead, last - lead + 1);
-  const auto whole_digits = static_cast<std::int64_t>(digits.size() - lead) - decimals;
-  reading.magnitude.point = whole_digits + exponent;
+  const auto whole_digits = static_cast<std::int64_t>(digits.size() - lead) - mantissa->decimals;
+  reading.magnitude.point = whole_digits + *exponent;
   return reading;
 }
 

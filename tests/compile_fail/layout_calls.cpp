@@ -68,12 +68,12 @@ void statements() {
 #elif defined(CASE_forged_mark)
   // A layout parsed at run time, marked as if it had been matched when built.
   textio::LayoutFor<float> parsed(*textio::Layout::parse("(i5)"));
-  parsed.at.matched_when_built = true;
+  parsed.at_.matched_when_built = true;
   textio::write_layout(textio::kConsoleOut, parsed, x);
 #elif defined(CASE_relaid_matched_layout)
   // A layout matched when built, then given another one.
   textio::LayoutFor<float> matched("(g14.4)");
-  matched.at.layout = textio::Layout("(i5)");
+  matched.at_.layout = textio::Layout("(i5)");
   textio::write_layout(textio::kConsoleOut, matched, x);
 #else
 #error "no case picked"

@@ -38,7 +38,7 @@ using testsupport::Scene;
 using testsupport::TempDir;
 
 using Signal = testsupport::FatalSignalReport;
-const auto& kSignals = testsupport::kFatalSignalReports;
+using testsupport::kFatalSignalReports;
 
 // The report's head on standard error, after what the driver wrote before
 // the signal.
@@ -47,7 +47,7 @@ TEST(FatalSignal, DriverReportsEachSignalAfterItsOutput) {
   rlimit no_core{0, 0};
   ASSERT_EQ(setrlimit(RLIMIT_CORE, &no_core), 0);
   TempDir dir;
-  for (const Signal& c : kSignals) {
+  for (const Signal& c : kFatalSignalReports) {
     const auto r =
         testsupport::run_script(dir.path(), {"write", "6", "(a)", "t:before", "signal", std::to_string(c.number)});
     EXPECT_EQ(r.term_signal, c.number) << c.report;
@@ -106,7 +106,7 @@ TEST(FatalSignal, EachSignalAtAProgramPromptIsReportedAndEndsTheProcessByItself)
   scene.put_worked_series();
   scene.put_report();
   for (const Waiting& w : waits) {
-    for (const Signal& s : kSignals) {
+    for (const Signal& s : kFatalSignalReports) {
       SCOPED_TRACE(w.prompt + " / " + s.report);
       auto options = scene.options<PtyOptions>(w.args);
       options.stderr_apart = true;

@@ -43,6 +43,46 @@ class Permissions : public ::testing::Test {
   std::string setpriv_;
 };
 
+// A file of dir with its content and mode.
+void make_file(const TempDir& dir, const std::string& name, const std::string& content, fs::perms mode) {
+  testsupport::write_file(dir / name, content);
+  fs::permissions(dir / name, mode);
+}
+
+struct OpenCase {
+  const char* name;
+  std::vector<std::string> ops;
+  int status;
+  std::string out;
+  std::string message;    // of the fatal error; empty for none
+  std::string locus_end;  // of its locus line
+  std::string file;       // what it holds afterwards
+  std::string content;
+};
+
+// clang-format off
+const OpenCase kOpenCases[] = {
+    {"read-write",
+     {"open", "10", "rw.txt", "old", "whole", "10", "close", "10", "open", "10", "rw.txt", "old", "write", "10", "(a)",
+      "t:new"},
+     0, "w [old]\n", "", "", "rw.txt", "new\n"},
+    {"read-only reads", {"open", "10", "ro.txt", "unknown", "whole", "10", "whole", "10"}, 0, "w [data]\neof\n", "", "",
+     "ro.txt", "data\n"},
+    {"read-only in a locked folder", {"open", "10", "locked/ro.txt", "old", "whole", "10"}, 0, "w [locked data]\n", "",
+     "", "locked/ro.txt", "locked data\n"},
+    {"read-only cannot write", {"open", "10", "ro.txt", "old", "whole", "10", "write", "10", "(a)", "t:x"}, 2,
+     "w [data]\n", "Cannot write to file opened for READ", " (unit 10, file 'ro.txt')", "ro.txt", "data\n"},
+    {"write-only writes", {"open", "10", "wo.txt", "old", "write", "10", "(a)", "t:new", "close", "10"}, 0, "", "", "",
+     "wo.txt", "new\n"},
+    {"write-only cannot read", {"open", "10", "wo.txt", "unknown", "read", "10", "(a)", "t4"}, 2, "",
+     "Cannot read from file opened for WRITE", " (unit 10, file 'wo.txt')", "wo.txt", "old content\n"},
+    {"no permission at all", {"open", "10", "none.txt", "old"}, 2, "", "Cannot open file 'none.txt': Permission denied",
+     " (unit 10)", "none.txt", "secret\n"},
+    {"no new file in a locked folder", {"open", "10", "locked/new.txt", "unknown"}, 2, "",
+     "Cannot open file 'locked/new.txt': Permission denied", " (unit 10)", "", ""},
+};
+// clang-format on
+
 // The read-write, read-only and write-only attempts of an open, and the
 // errors of a unit that got only one of them.
 TEST_F(Permissions, OpenAttempts) {
@@ -53,52 +93,16 @@ TEST_F(Permissions, OpenAttempts) {
   fs::copy_file(DRIVER_textio_script, driver);
   fs::permissions(driver, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
-  auto make_file = [&dir](const std::string& name, const std::string& content, fs::perms mode) {
-    testsupport::write_file(dir / name, content);
-    fs::permissions(dir / name, mode);
-  };
 
   fs::create_directory(dir / "locked");
-  make_file("locked/ro.txt", "locked data\n", kReadOnly);
+  make_file(dir, "locked/ro.txt", "locked data\n", kReadOnly);
   fs::permissions(dir / "locked", kLockedFolder);
 
-  struct Case {
-    const char* name;
-    std::vector<std::string> ops;
-    int status;
-    std::string out;
-    std::string message;    // of the fatal error; empty for none
-    std::string locus_end;  // of its locus line
-    std::string file;       // what it holds afterwards
-    std::string content;
-  };
-  // clang-format off
-  const Case cases[] = {
-      {"read-write",
-       {"open", "10", "rw.txt", "old", "whole", "10", "close", "10", "open", "10", "rw.txt", "old", "write", "10", "(a)",
-        "t:new"},
-       0, "w [old]\n", "", "", "rw.txt", "new\n"},
-      {"read-only reads", {"open", "10", "ro.txt", "unknown", "whole", "10", "whole", "10"}, 0, "w [data]\neof\n", "", "",
-       "ro.txt", "data\n"},
-      {"read-only in a locked folder", {"open", "10", "locked/ro.txt", "old", "whole", "10"}, 0, "w [locked data]\n", "",
-       "", "locked/ro.txt", "locked data\n"},
-      {"read-only cannot write", {"open", "10", "ro.txt", "old", "whole", "10", "write", "10", "(a)", "t:x"}, 2,
-       "w [data]\n", "Cannot write to file opened for READ", " (unit 10, file 'ro.txt')", "ro.txt", "data\n"},
-      {"write-only writes", {"open", "10", "wo.txt", "old", "write", "10", "(a)", "t:new", "close", "10"}, 0, "", "", "",
-       "wo.txt", "new\n"},
-      {"write-only cannot read", {"open", "10", "wo.txt", "unknown", "read", "10", "(a)", "t4"}, 2, "",
-       "Cannot read from file opened for WRITE", " (unit 10, file 'wo.txt')", "wo.txt", "old content\n"},
-      {"no permission at all", {"open", "10", "none.txt", "old"}, 2, "", "Cannot open file 'none.txt': Permission denied",
-       " (unit 10)", "none.txt", "secret\n"},
-      {"no new file in a locked folder", {"open", "10", "locked/new.txt", "unknown"}, 2, "",
-       "Cannot open file 'locked/new.txt': Permission denied", " (unit 10)", "", ""},
-  };
-  // clang-format on
-  for (const auto& c : cases) {
-    make_file("rw.txt", "old\n", kReadWrite);
-    make_file("ro.txt", "data\n", kReadOnly);
-    make_file("wo.txt", "old content\n", kWriteOnly);
-    make_file("none.txt", "secret\n", fs::perms::none);
+  for (const auto& c : kOpenCases) {
+    make_file(dir, "rw.txt", "old\n", kReadWrite);
+    make_file(dir, "ro.txt", "data\n", kReadOnly);
+    make_file(dir, "wo.txt", "old content\n", kWriteOnly);
+    make_file(dir, "none.txt", "secret\n", fs::perms::none);
     testsupport::RunOptions options;
     options.cwd = dir.path();
     options.args = c.ops;

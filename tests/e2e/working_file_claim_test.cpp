@@ -732,63 +732,75 @@ TEST(WorkingFileClaim, ARelativeTmpdirIsNotUsedAndRunsStillTakeTurns) {
   }
 }
 
+struct CaseFoldCase {
+  const char* name;
+  std::string first;  // the stems of the two runs
+  std::string second;
+  const char* names_ignore_case;
+  bool waits;
+};
+
+void put_both_series(Place& place, const CaseFoldCase& c) {
+  for (const std::string& stem : {c.first, c.second}) {
+    for (const auto& [name, text] : series(stem)) place.put(name, text);
+  }
+}
+
+// The two runs one after the other: the second lists the first's tables.
+std::pair<Solo, Solo> one_after_the_other(const CaseFoldCase& c, const Command& first, const Command& second) {
+  const std::string second_table = "All_" + c.second + ".txt";
+  Solo one;
+  Solo two;
+  Place place;
+  put_both_series(place, c);
+  RunResult r = place.run(first);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  one.out = r.out;
+  r = place.run(second);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  two.out = r.out;
+  two.files[second_table] = place.read(second_table);
+  return {one, two};
+}
+
+// The lock files of the first run's tables, which name them as folded:
+// ASCII letters in lower case.
+std::vector<std::string> folded_lock_files(const Place& place, const CaseFoldCase& c) {
+  const bool ignore_case = std::string_view(c.names_ignore_case) == "1";
+  std::string folded = c.first;
+  if (ignore_case) {
+    for (char& ch : folded) {
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    }
+  }
+  const std::string all = ignore_case ? "all_" : "All_";
+  std::vector<std::string> lock_files = {lock_file(place.work(), all + folded + ".csv"),
+                                         lock_file(place.work(), all + folded + ".txt")};
+  std::sort(lock_files.begin(), lock_files.end());
+  return lock_files;
+}
+
 // Folders whose names ignore case are not found here: the programs' test
 // builds give that answer when asked.
 TEST(WorkingFileClaim, WhereNamesIgnoreCaseNamesThatDifferOnlyInCaseAreOneClaim) {
-  struct Case {
-    const char* name;
-    std::string first;  // the stems of the two runs
-    std::string second;
-    const char* names_ignore_case;
-    bool waits;
-  };
-  const Case cases[] = {
+  const CaseFoldCase cases[] = {
       {"one letter's case", "Run", "run", "1", true},
       {"every letter's case", "RUN", "run", "1", true},
       // The bytes of Ä and ä, which differ in more than case as ASCII knows it.
       {"letters beyond ASCII", "\xC3\x84run", "\xC3\xA4run", "1", false},
       {"names that are case-sensitive", "Run", "run", "0", false},
   };
-  for (const Case& c : cases) {
+  for (const CaseFoldCase& c : cases) {
     SCOPED_TRACE(c.name);
     const Environment answers = {{"TEXTIO_TEST_NAMES_IGNORE_CASE", c.names_ignore_case}};
     const Command first = with_answers(colmerge(c.first, 2), answers);
     const Command second = with_answers(colmerge(c.second, 3), answers);
-    const std::string second_table = "All_" + c.second + ".txt";
-    // The two runs one after the other: the second lists the first's tables.
-    Solo one;
-    Solo two;
-    {
-      Place place;
-      for (const std::string& stem : {c.first, c.second}) {
-        for (const auto& [name, text] : series(stem)) place.put(name, text);
-      }
-      RunResult r = place.run(first);
-      EXPECT_EQ(r.exit_code, 0) << r.err;
-      one.out = r.out;
-      r = place.run(second);
-      EXPECT_EQ(r.exit_code, 0) << r.err;
-      two.out = r.out;
-      two.files[second_table] = place.read(second_table);
-    }
+    const auto [one, two] = one_after_the_other(c, first, second);
     Place place;
-    for (const std::string& stem : {c.first, c.second}) {
-      for (const auto& [name, text] : series(stem)) place.put(name, text);
-    }
+    put_both_series(place, c);
     auto held_run = place.start(held(first));
     ASSERT_TRUE(held_run->wait_for_out(colmerge_held(c.first)));
-    // The lock files name the tables as folded: ASCII letters in lower case.
-    std::string folded = c.first;
-    if (std::string_view(c.names_ignore_case) == "1") {
-      for (char& ch : folded) {
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-      }
-    }
-    const std::string all = std::string_view(c.names_ignore_case) == "1" ? "all_" : "All_";
-    std::vector<std::string> lock_files = {lock_file(place.work(), all + folded + ".csv"),
-                                           lock_file(place.work(), all + folded + ".txt")};
-    std::sort(lock_files.begin(), lock_files.end());
-    EXPECT_EQ(Place::entries(place.lock_folder(static_cast<int>(geteuid()))), lock_files);
+    EXPECT_EQ(Place::entries(place.lock_folder(static_cast<int>(geteuid()))), folded_lock_files(place, c));
 
     if (c.waits) {
       auto waiting = place.start(second);

@@ -31,6 +31,67 @@ void place(Stream stream, int fd, const std::filesystem::path& path) {
   close(opened);
 }
 
+// The files of the captured streams and of the driver's report.
+struct StreamFiles {
+  std::filesystem::path in;
+  std::filesystem::path out;
+  std::filesystem::path err;
+  std::filesystem::path report;
+};
+
+// In the child: its own process group, so that a deadline ends the program
+// too; its streams, folder, environment and limits as the options ask;
+// then the peak_memory driver, which starts the program and reports how it
+// ended.
+[[noreturn]] void exec_driver(const std::string& program, const MeasuredOptions& options, const StreamFiles& files) {
+  const char* driver = DRIVER_peak_memory;
+  setpgid(0, 0);
+  place(options.in, 0, files.in);
+  place(options.out, 1, files.out);
+  place(options.err, 2, files.err);
+  if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(127);
+  for (const auto& [name, value] : options.set_env) setenv(name.c_str(), value.c_str(), 1);
+  if (!options.prepend_path.empty()) {
+    const char* old = getenv("PATH");
+    std::string path = options.prepend_path + ":" + (old != nullptr ? old : "/usr/bin:/bin");
+    setenv("PATH", path.c_str(), 1);
+  }
+  if (options.file_size_limit >= 0) {
+    const auto bytes = static_cast<rlim_t>(options.file_size_limit);
+    rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
+  signal(SIGPIPE, SIG_DFL);
+  signal(SIGXFSZ, SIG_DFL);
+  std::vector<char*> argv{const_cast<char*>(driver), const_cast<char*>(files.report.c_str()),
+                          const_cast<char*>(program.c_str())};
+  for (const auto& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(driver, argv.data());
+  _exit(127);
+}
+
+// Waits for the driver; at the deadline its whole group is killed. Says
+// whether it ended in time.
+bool ended_in_time(pid_t pid, int timeout_seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+  int status = 0;
+  for (;;) {
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return true;
+    if (done < 0 && errno != EINTR) throw std::runtime_error("waitpid");
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(-pid, SIGKILL);
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      return false;
+    }
+    poll(nullptr, 0, 5);
+  }
+}
+
 }  // namespace
 
 MeasuredResult run_measured(const std::string& program, const MeasuredOptions& options) {
@@ -38,70 +99,24 @@ MeasuredResult run_measured(const std::string& program, const MeasuredOptions& o
   // folder of their own, so that the program's folder holds only what it
   // made.
   TempDir streams;
-  const auto in_path = streams / "in";
-  const auto out_path = streams / "out";
-  const auto err_path = streams / "err";
-  const auto report_path = streams / "report";
-  write_file(in_path, options.input);
+  const StreamFiles files{streams / "in", streams / "out", streams / "err", streams / "report"};
+  write_file(files.in, options.input);
 
-  // The peak_memory driver starts the program and reports how it ended.
-  const std::string driver = DRIVER_peak_memory;
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
-  if (pid == 0) {
-    setpgid(0, 0);  // a group of its own, so that a deadline ends the program too
-    place(options.in, 0, in_path);
-    place(options.out, 1, out_path);
-    place(options.err, 2, err_path);
-    if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(127);
-    for (const auto& [name, value] : options.set_env) setenv(name.c_str(), value.c_str(), 1);
-    if (!options.prepend_path.empty()) {
-      const char* old = getenv("PATH");
-      std::string path = options.prepend_path + ":" + (old != nullptr ? old : "/usr/bin:/bin");
-      setenv("PATH", path.c_str(), 1);
-    }
-    if (options.file_size_limit >= 0) {
-      const auto bytes = static_cast<rlim_t>(options.file_size_limit);
-      rlimit limit{bytes, bytes};
-      setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    rlimit no_core{0, 0};
-    setrlimit(RLIMIT_CORE, &no_core);
-    signal(SIGPIPE, SIG_DFL);
-    signal(SIGXFSZ, SIG_DFL);
-    std::vector<char*> argv{const_cast<char*>(driver.c_str()), const_cast<char*>(report_path.c_str()),
-                            const_cast<char*>(program.c_str())};
-    for (const auto& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(driver.c_str(), argv.data());
-    _exit(127);
-  }
+  if (pid == 0) exec_driver(program, options, files);
 
   MeasuredResult result;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
-  int status = 0;
-  for (;;) {
-    pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) break;
-    if (done < 0 && errno != EINTR) throw std::runtime_error("waitpid");
-    if (std::chrono::steady_clock::now() >= deadline) {
-      result.timed_out = true;
-      kill(-pid, SIGKILL);
-      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      break;
-    }
-    poll(nullptr, 0, 5);
-  }
-  std::istringstream report(read_file(report_path));
+  result.timed_out = !ended_in_time(pid, options.timeout_seconds);
+  std::istringstream report(read_file(files.report));
   int signal_number = -1;
   if (report >> result.exit_code >> signal_number >> result.peak_kib) {
     result.term_signal = signal_number > 0 ? signal_number : 0;
   } else {
     result.exit_code = -1;
   }
-  if (options.out == Stream::captured) result.out = read_file(out_path);
-  if (options.err == Stream::captured) result.err = read_file(err_path);
+  if (options.out == Stream::captured) result.out = read_file(files.out);
+  if (options.err == Stream::captured) result.err = read_file(files.err);
   return result;
 }
 

@@ -16,93 +16,140 @@
 
 namespace testsupport {
 
+namespace {
+
+// The child's standard input, output and error; each pipe's [0] end reads.
+struct Pipes {
+  int in[2];
+  int out[2];
+  int err[2];
+};
+
+// In the child: the pipes (or the output file) as its standard streams, the
+// folder and environment the options ask for, then the program.
+[[noreturn]] void exec_child(const std::string& program, const RunOptions& options, const Pipes& p) {
+  dup2(p.in[0], 0);
+  if (!options.stdout_file.empty()) {
+    int fd = open(options.stdout_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    dup2(fd, 1);
+    close(fd);
+  } else {
+    dup2(p.out[1], 1);
+  }
+  dup2(p.err[1], 2);
+  for (int fd : {p.in[0], p.in[1], p.out[0], p.out[1], p.err[0], p.err[1]}) close(fd);
+  if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(127);
+  for (const auto& name : options.unset_env) unsetenv(name.c_str());
+  for (const auto& [name, value] : options.set_env) setenv(name.c_str(), value.c_str(), 1);
+  if (!options.prepend_path.empty()) {
+    const char* old = getenv("PATH");
+    std::string path = options.prepend_path + ":" + (old != nullptr ? old : "/usr/bin:/bin");
+    setenv("PATH", path.c_str(), 1);
+  }
+  signal(SIGPIPE, SIG_DFL);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const auto& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  _exit(127);
+}
+
+// The parent's side of the exchange: the input written as the child takes
+// it, its output and error read until both end or the time runs out.
+class Exchange {
+ public:
+  Exchange(const Pipes& p, const std::string& input) : in_(p.in[1]), out_(p.out[0]), err_(p.err[0]), input_(input) {
+    fcntl(in_, F_SETFL, O_NONBLOCK);
+    if (input_.empty()) close_input();
+  }
+  ~Exchange() {
+    if (in_ >= 0) close(in_);
+    close(out_);
+    close(err_);
+  }
+  Exchange(const Exchange&) = delete;
+  Exchange& operator=(const Exchange&) = delete;
+
+  // Ends when output and error are closed, or kills the child at the
+  // deadline and says so.
+  bool run_until(std::chrono::steady_clock::time_point deadline, pid_t pid, RunResult& result) {
+    while (out_open_ || err_open_) {
+      pollfd fds[3];
+      int n = 0;
+      if (out_open_) fds[n++] = {out_, POLLIN, 0};
+      if (err_open_) fds[n++] = {err_, POLLIN, 0};
+      if (in_ >= 0) fds[n++] = {in_, POLLOUT, 0};
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        kill(pid, SIGKILL);
+        return false;
+      }
+      int r = poll(fds, static_cast<nfds_t>(n), static_cast<int>(left.count()));
+      if (r < 0 && errno == EINTR) continue;
+      for (int i = 0; i < n; ++i) {
+        if (fds[i].revents == 0) continue;
+        if (fds[i].fd == in_) {
+          write_input();
+        } else {
+          read_from(fds[i].fd, result);
+        }
+      }
+    }
+    return true;
+  }
+
+ private:
+  void close_input() {
+    close(in_);
+    in_ = -1;
+  }
+
+  void write_input() {
+    ssize_t w = write(in_, input_.data() + written_, input_.size() - written_);
+    if (w > 0) written_ += static_cast<std::size_t>(w);
+    if (w < 0 && errno != EAGAIN) written_ = input_.size();
+    if (written_ == input_.size()) close_input();
+  }
+
+  void read_from(int fd, RunResult& result) {
+    char buf[65536];
+    ssize_t got = read(fd, buf, sizeof buf);
+    if (got <= 0) {
+      if (got < 0 && errno == EINTR) return;
+      (fd == out_ ? out_open_ : err_open_) = false;
+      return;
+    }
+    (fd == out_ ? result.out : result.err).append(buf, static_cast<std::size_t>(got));
+  }
+
+  int in_;
+  int out_;
+  int err_;
+  const std::string& input_;
+  std::size_t written_ = 0;
+  bool out_open_ = true;
+  bool err_open_ = true;
+};
+
+}  // namespace
+
 RunResult run_process(const std::string& program, const RunOptions& options) {
-  int in_pipe[2];
-  int out_pipe[2];
-  int err_pipe[2];
-  if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe");
+  Pipes p{};
+  if (pipe(p.in) != 0 || pipe(p.out) != 0 || pipe(p.err) != 0) throw std::runtime_error("pipe");
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
-  if (pid == 0) {
-    dup2(in_pipe[0], 0);
-    if (!options.stdout_file.empty()) {
-      int fd = open(options.stdout_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-      dup2(fd, 1);
-      close(fd);
-    } else {
-      dup2(out_pipe[1], 1);
-    }
-    dup2(err_pipe[1], 2);
-    for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
-    if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(127);
-    for (const auto& name : options.unset_env) unsetenv(name.c_str());
-    for (const auto& [name, value] : options.set_env) setenv(name.c_str(), value.c_str(), 1);
-    if (!options.prepend_path.empty()) {
-      const char* old = getenv("PATH");
-      std::string path = options.prepend_path + ":" + (old != nullptr ? old : "/usr/bin:/bin");
-      setenv("PATH", path.c_str(), 1);
-    }
-    signal(SIGPIPE, SIG_DFL);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  close(in_pipe[0]);
-  close(out_pipe[1]);
-  close(err_pipe[1]);
-  fcntl(in_pipe[1], F_SETFL, O_NONBLOCK);
+  if (pid == 0) exec_child(program, options, p);
+  close(p.in[0]);
+  close(p.out[1]);
+  close(p.err[1]);
   RunResult result;
-  std::size_t written = 0;
-  if (options.input.empty()) {
-    close(in_pipe[1]);
-    in_pipe[1] = -1;
-  }
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
-  bool out_open = true;
-  bool err_open = true;
   signal(SIGPIPE, SIG_IGN);
-  while (out_open || err_open) {
-    pollfd fds[3];
-    int n = 0;
-    if (out_open) fds[n++] = {out_pipe[0], POLLIN, 0};
-    if (err_open) fds[n++] = {err_pipe[0], POLLIN, 0};
-    if (in_pipe[1] >= 0) fds[n++] = {in_pipe[1], POLLOUT, 0};
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) {
-      result.timed_out = true;
-      kill(pid, SIGKILL);
-      break;
-    }
-    int r = poll(fds, static_cast<nfds_t>(n), static_cast<int>(left.count()));
-    if (r < 0 && errno == EINTR) continue;
-    for (int i = 0; i < n; ++i) {
-      if (fds[i].revents == 0) continue;
-      if (fds[i].fd == in_pipe[1]) {
-        ssize_t w = write(in_pipe[1], options.input.data() + written, options.input.size() - written);
-        if (w > 0) written += static_cast<std::size_t>(w);
-        if (w < 0 && errno != EAGAIN) written = options.input.size();
-        if (written == options.input.size()) {
-          close(in_pipe[1]);
-          in_pipe[1] = -1;
-        }
-        continue;
-      }
-      char buf[65536];
-      ssize_t got = read(fds[i].fd, buf, sizeof buf);
-      if (got <= 0) {
-        if (got < 0 && errno == EINTR) continue;
-        (fds[i].fd == out_pipe[0] ? out_open : err_open) = false;
-        continue;
-      }
-      (fds[i].fd == out_pipe[0] ? result.out : result.err).append(buf, static_cast<std::size_t>(got));
-    }
+  {
+    Exchange exchange(p, options.input);
+    result.timed_out = !exchange.run_until(deadline, pid, result);
   }
-  if (in_pipe[1] >= 0) close(in_pipe[1]);
-  close(out_pipe[0]);
-  close(err_pipe[0]);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

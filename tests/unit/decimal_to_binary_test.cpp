@@ -45,7 +45,6 @@ constexpr std::errc kInvalid = std::errc::invalid_argument;
 constexpr std::errc kOutOfRange = std::errc::result_out_of_range;
 
 TEST(DecimalToBinary, FloatTexts) {
-  const std::string tiny = "0." + std::string(57, '0') + "1e10";  // 1e-48
   const ConversionCase<std::uint32_t> cases[] = {
       {"1.5", kOk, 3, 0x3FC0'0000u},
       {"25e-1", kOk, 5, 0x4020'0000u},
@@ -68,8 +67,15 @@ TEST(DecimalToBinary, FloatTexts) {
       {"+1", kInvalid, 0, 0},
       {" 1", kInvalid, 0, 0},
       {"e5", kInvalid, 0, 0},
-      // The words, in any case; nan may carry letters, digits and _ in
-      // parentheses.
+  };
+  expect_conversions<float>(std::span<const ConversionCase<std::uint32_t>>(cases));
+}
+
+// The words, in any case; nan may carry letters, digits and _ in
+// parentheses.
+TEST(DecimalToBinary, FloatWords) {
+  // clang-format off
+  const ConversionCase<std::uint32_t> cases[] = {
       {"inf", kOk, 3, 0x7F80'0000u},
       {"-inf", kOk, 4, 0xFF80'0000u},
       {"INF", kOk, 3, 0x7F80'0000u},
@@ -82,6 +88,14 @@ TEST(DecimalToBinary, FloatTexts) {
       {"nan(a_1)", kOk, 8, 0x7FC0'0000u},
       {"nan(", kOk, 3, 0x7FC0'0000u},
       {"nan(a b)", kOk, 3, 0x7FC0'0000u},
+  };
+  // clang-format on
+  expect_conversions<float>(std::span<const ConversionCase<std::uint32_t>>(cases));
+}
+
+TEST(DecimalToBinary, FloatTextsAtTheEdgesOfTheRange) {
+  const std::string tiny = "0." + std::string(57, '0') + "1e10";  // 1e-48
+  const ConversionCase<std::uint32_t> cases[] = {
       // At the top of the range: the threshold to infinity lies halfway
       // between the largest finite value and 2^128.
       {"3.4028235e38", kOk, 12, 0x7F7F'FFFFu},

@@ -108,11 +108,11 @@ TEST(Layout, RejectsMalformedLayouts) {
 }
 
 TEST(Layout, CompileTimeAndRunTimeParsesAgree) {
-  constexpr Layout built("(1x,'The WSS(',i3,'*) is ',g14.6,',',g14.6)");
-  const auto parsed = Layout::parse(built.source());
+  constexpr Layout kBuilt("(1x,'The WSS(',i3,'*) is ',g14.6,',',g14.6)");
+  const auto parsed = Layout::parse(kBuilt.source());
   ASSERT_TRUE(parsed.has_value());
-  EXPECT_EQ(items_of(built), items_of(*parsed));
-  EXPECT_EQ(built.value_count(), 3U);
+  EXPECT_EQ(items_of(kBuilt), items_of(*parsed));
+  EXPECT_EQ(kBuilt.value_count(), 3U);
 }
 
 }  // namespace

@@ -284,25 +284,65 @@ TEST_F(ReadStatement, EndOfInput) {
             "End of file");
 }
 
+// Destinations named by letters: i an integer, r a real, t a text of 8
+// characters, each holding a mark of its own until a read fills it.
+class LetteredDestinations {
+ public:
+  explicit LetteredDestinations(std::string_view letters) : letters_(letters) {
+    for (char d : letters_) {
+      if (d == 'i') dests_.emplace_back(k_);
+      if (d == 'r') dests_.emplace_back(x_);
+      if (d == 't') dests_.emplace_back(text_);
+    }
+  }
+  LetteredDestinations(const LetteredDestinations&) = delete;
+  LetteredDestinations& operator=(const LetteredDestinations&) = delete;
+
+  std::vector<textio::Destination>& dests() { return dests_; }
+  void unread() {
+    k_ = -1;
+    x_ = -1.0F;
+    text_.assign("unread");
+  }
+  // What the destinations hold, in order.
+  std::string held() const {
+    std::string out;
+    for (char d : letters_) {
+      if (!out.empty()) out += ' ';
+      if (d == 'i') out += std::to_string(k_);
+      if (d == 'r') out += std::to_string(x_);
+      if (d == 't') out += "[" + std::string(text_.trimmed()) + "]";
+    }
+    return out;
+  }
+
+ private:
+  std::string_view letters_;
+  std::int32_t k_ = -1;
+  float x_ = -1.0F;
+  FixedText<8> text_{"unread"};
+  std::vector<textio::Destination> dests_;
+};
+
 // A layout parsed at run time is matched to the destinations when the
 // statement runs: one per data item, each of the item's kind. A mismatch
 // ends the run before any field is converted.
 TEST_F(ReadStatement, RunTimeLayoutMustFitItsDestinations) {
   struct Case {
     std::string_view layout;
-    std::string_view dests;  // one letter each: i an integer, r a real, t a text of 8 characters
+    std::string_view dests;  // one letter each, as LetteredDestinations reads them
     std::string expected;    // the run's end; after a fitting read, what the destinations hold
   };
-  const std::string kMismatch = "' does not match its values";
+  const std::string mismatch = "' does not match its values";
   const Case cases[] = {
-      {"(i5)", "r", "Layout '(i5)" + kMismatch},
-      {"(f14.0)", "i", "Layout '(f14.0)" + kMismatch},
-      {"(13x,g14.0)", "t", "Layout '(13x,g14.0)" + kMismatch},
-      {"(a)", "i", "Layout '(a)" + kMismatch},
-      {"(i5)", "ii", "Layout '(i5)" + kMismatch},
-      {"(i2,i2)", "i", "Layout '(i2,i2)" + kMismatch},
-      {"(1x)", "t", "Layout '(1x)" + kMismatch},
-      {"(i2,1x,f4.0,a)", "itr", "Layout '(i2,1x,f4.0,a)" + kMismatch},
+      {"(i5)", "r", "Layout '(i5)" + mismatch},
+      {"(f14.0)", "i", "Layout '(f14.0)" + mismatch},
+      {"(13x,g14.0)", "t", "Layout '(13x,g14.0)" + mismatch},
+      {"(a)", "i", "Layout '(a)" + mismatch},
+      {"(i5)", "ii", "Layout '(i5)" + mismatch},
+      {"(i2,i2)", "i", "Layout '(i2,i2)" + mismatch},
+      {"(1x)", "t", "Layout '(1x)" + mismatch},
+      {"(i2,1x,f4.0,a)", "itr", "Layout '(i2,1x,f4.0,a)" + mismatch},
       {"(i2,1x,f4.0,a)", "irt", "12 3.500000 [abc]"},
       {"(1x)", "", ""},
   };
@@ -312,34 +352,13 @@ TEST_F(ReadStatement, RunTimeLayoutMustFitItsDestinations) {
       const auto parsed = textio::Layout::parse(c.layout);
       ASSERT_TRUE(parsed.has_value()) << c.layout;
       const textio::LayoutAt at(*parsed);
-      std::int32_t k = -1;
-      float x = -1.0F;
-      FixedText<8> text("unread");
-      std::vector<textio::Destination> dests;
-      for (char d : c.dests) {
-        if (d == 'i') dests.emplace_back(k);
-        if (d == 'r') dests.emplace_back(x);
-        if (d == 't') dests.emplace_back(text);
-      }
-      // What the destinations hold, in order.
-      const auto held = [&] {
-        std::string out;
-        for (char d : c.dests) {
-          if (!out.empty()) out += ' ';
-          if (d == 'i') out += std::to_string(k);
-          if (d == 'r') out += std::to_string(x);
-          if (d == 't') out += "[" + std::string(text.trimmed()) + "]";
-        }
-        return out;
-      };
+      LetteredDestinations d(c.dests);
       const int unit = feed(source, std::string(kLine) + "\n");
-      std::string ended = fatal_message([&] { (void)textio::read_statement(unit, at, dests, true); });
-      EXPECT_EQ(ended == "(the run went on)" ? held() : ended, c.expected) << name_of(source) << " " << c.layout;
-      k = -1;
-      x = -1.0F;
-      text.assign("unread");
-      ended = fatal_message([&] { textio::read_statement(FixedText<20>(kLine).trimmed(), at, dests); });
-      EXPECT_EQ(ended == "(the run went on)" ? held() : ended, c.expected) << "in-memory " << c.layout;
+      std::string ended = fatal_message([&] { (void)textio::read_statement(unit, at, d.dests(), true); });
+      EXPECT_EQ(ended == "(the run went on)" ? d.held() : ended, c.expected) << name_of(source) << " " << c.layout;
+      d.unread();
+      ended = fatal_message([&] { textio::read_statement(FixedText<20>(kLine).trimmed(), at, d.dests()); });
+      EXPECT_EQ(ended == "(the run went on)" ? d.held() : ended, c.expected) << "in-memory " << c.layout;
     }
   }
   // The templates given a layout parsed at run time match it the same way.
@@ -349,12 +368,12 @@ TEST_F(ReadStatement, RunTimeLayoutMustFitItsDestinations) {
               std::int32_t k = 0;
               read_record(FixedText<10>("42"), *real_layout, k);
             }),
-            "Layout '(f14.0)" + kMismatch);
+            "Layout '(f14.0)" + mismatch);
   EXPECT_EQ(fatal_message([&] {
               FixedText<10> record;
               textio::write_layout(record, *real_layout, std::int32_t{42});
             }),
-            "Layout '(f14.0)" + kMismatch);
+            "Layout '(f14.0)" + mismatch);
 }
 
 TEST_F(ReadStatement, ReadErrors) {

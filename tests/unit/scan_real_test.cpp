@@ -658,13 +658,41 @@ std::uint32_t rounded(std::uint32_t pattern, Rounds rounds) {
   return pattern;
 }
 
+// Each row's field, with and without a minus sign, converts to the float
+// the row rounds to, raising overflow or underflow where that float says so.
+void expect_exact_rounding(std::span<const Case> cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what));
+    const ExactDecimal decimal = c.of == Of::value ? exact_value(c.pattern) : midpoint_above(c.pattern);
+    // The row must hold what it says: whole, its count of digits; cut, some digits dropped.
+    if (c.change == Change::whole) {
+      EXPECT_EQ(decimal.digits.size(), c.n);
+    }
+    if (c.change == Change::cut_down || c.change == Change::cut_up) {
+      ASSERT_LT(c.n, decimal.digits.size());
+    }
+    const std::string field = written(changed(decimal, c.change, c.n), c.form, c.zeros);
+    const std::uint32_t expected = rounded(c.pattern, c.rounds);
+    const int flags = (expected == kPlusInfinity ? FE_OVERFLOW : 0) | (expected < kSmallestNormal ? FE_UNDERFLOW : 0);
+    for (const std::string sign : {"", "-"}) {
+      SCOPED_TRACE("field " + sign + field);
+      std::feclearexcept(FE_ALL_EXCEPT);
+      float out = std::bit_cast<float>(kUntouched);
+      EXPECT_EQ(textio::scan_real(sign + field, 0, out), ScanStatus::ok);
+      EXPECT_EQ(std::fetestexcept(kReportedFlags), flags);
+      EXPECT_EQ(bits(out), expected | (sign.empty() ? 0u : 0x8000'0000u));
+    }
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
 }  // namespace seams
 
-TEST(ScanReal, SeamsOfTheConversionRoundExactly) {
+// 19 and 20 significant digits.
+TEST(ScanReal, SeamsAtNineteenAndTwentyDigitsRoundExactly) {
   using namespace seams;
   // clang-format off
   const Case cases[] = {
-      // 19 and 20 significant digits.
       {"2^60, 19 digits", kTwoTo60, Of::value, Change::whole, 19, Form::integer, 0, Rounds::to_pattern},
       {"2^64, 20 digits", kTwoTo64, Of::value, Change::whole, 20, Form::integer, 0, Rounds::to_pattern},
       {"above 2^60, halfway: 19 digits", kTwoTo60, Of::midpoint, Change::whole, 19, Form::integer, 0,
@@ -693,7 +721,16 @@ TEST(ScanReal, SeamsOfTheConversionRoundExactly) {
        Rounds::to_pattern},
       {"above pi, halfway cut to 20 digits, raised", kPi, Of::midpoint, Change::cut_up, 20, Form::scientific, 0,
        Rounds::to_next},
-      // Halfway cases, and the fast path's limits.
+  };
+  // clang-format on
+  expect_exact_rounding(cases);
+}
+
+// Halfway cases, and the fast path's limits.
+TEST(ScanReal, HalfwayCasesAndTheFastPathsLimitsRoundExactly) {
+  using namespace seams;
+  // clang-format off
+  const Case cases[] = {
       {"above 1, halfway: 1 + 2^-24", kOne, Of::midpoint, Change::whole, 25, Form::plain, 0, Rounds::to_even},
       {"above 1, past halfway 30 places on", kOne, Of::midpoint, Change::above, 30, Form::plain, 0,
        Rounds::to_next},
@@ -707,7 +744,16 @@ TEST(ScanReal, SeamsOfTheConversionRoundExactly) {
        Rounds::to_even},
       {"10^10, the fast path's largest power", kTenTo10, Of::value, Change::whole, 1, Form::integer, 0,
        Rounds::to_pattern},
-      // The smallest subnormal, and halfway from it to zero.
+  };
+  // clang-format on
+  expect_exact_rounding(cases);
+}
+
+// The smallest subnormal, and halfway from it to zero.
+TEST(ScanReal, SeamsAtTheSmallestSubnormalRoundExactly) {
+  using namespace seams;
+  // clang-format off
+  const Case cases[] = {
       {"2^-149, all its digits", kSmallestSubnormal, Of::value, Change::whole, 105, Form::plain, 0,
        Rounds::to_pattern},
       {"2^-149 cut to 9 digits", kSmallestSubnormal, Of::value, Change::cut_down, 9, Form::scientific, 0,
@@ -728,7 +774,16 @@ TEST(ScanReal, SeamsOfTheConversionRoundExactly) {
        Rounds::to_next},
       {"just above 2^-150", kPlusZero, Of::midpoint, Change::above, 0, Form::scientific, 0, Rounds::to_next},
       {"just below 2^-150", kPlusZero, Of::midpoint, Change::below, 1, Form::scientific, 0, Rounds::to_pattern},
-      // The largest finite float, and halfway from it to 2^128.
+  };
+  // clang-format on
+  expect_exact_rounding(cases);
+}
+
+// The largest finite float, and halfway from it to 2^128.
+TEST(ScanReal, SeamsAtTheLargestFiniteFloatRoundExactly) {
+  using namespace seams;
+  // clang-format off
+  const Case cases[] = {
       {"2^128 - 2^104, all its digits", kLargestFinite, Of::value, Change::whole, 38, Form::plain, 0,
        Rounds::to_pattern},
       {"2^128 - 2^104 cut to 19 digits", kLargestFinite, Of::value, Change::cut_down, 19, Form::scientific, 0,
@@ -749,7 +804,16 @@ TEST(ScanReal, SeamsOfTheConversionRoundExactly) {
        Form::scientific, 0, Rounds::to_next},
       {"just below 2^128 - 2^103, by 90 nines", kLargestFinite, Of::midpoint, Change::below, 90, Form::scientific,
        0, Rounds::to_pattern},
-      // Long runs of zeros before and after the point.
+  };
+  // clang-format on
+  expect_exact_rounding(cases);
+}
+
+// Long runs of zeros before and after the point.
+TEST(ScanReal, LongRunsOfZerosRoundExactly) {
+  using namespace seams;
+  // clang-format off
+  const Case cases[] = {
       {"pi, 60 zeros between the point and its digits", kPi, Of::value, Change::whole, 23, Form::zeros_after_point,
        60, Rounds::to_pattern},
       {"pi, 100 zeros before its first digit", kPi, Of::value, Change::whole, 23, Form::zeros_before_point, 100,
@@ -768,7 +832,16 @@ TEST(ScanReal, SeamsOfTheConversionRoundExactly) {
        Form::zeros_before_point, 100, Rounds::to_next},
       {"2^-149 cut to 19 digits, 120 zeros before them", kSmallestSubnormal, Of::value, Change::cut_down, 19,
        Form::zeros_before_point, 120, Rounds::to_pattern},
-      // Exponents that take many digits back into range, or to its edges.
+  };
+  // clang-format on
+  expect_exact_rounding(cases);
+}
+
+// Exponents that take many digits back into range, or to its edges.
+TEST(ScanReal, FarExponentsRoundExactly) {
+  using namespace seams;
+  // clang-format off
+  const Case cases[] = {
       {"2^-150 cut to 19 digits, 120 zeros after them", kPlusZero, Of::midpoint, Change::cut_down, 19,
        Form::integer, 120, Rounds::to_pattern},
       {"2^-150 cut to 19 digits, raised, 120 zeros before them", kPlusZero, Of::midpoint, Change::cut_up, 19,
@@ -781,29 +854,7 @@ TEST(ScanReal, SeamsOfTheConversionRoundExactly) {
        Rounds::to_even},
   };
   // clang-format on
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.what));
-    const ExactDecimal decimal = c.of == Of::value ? exact_value(c.pattern) : midpoint_above(c.pattern);
-    // The row must hold what it says: whole, its count of digits; cut, some digits dropped.
-    if (c.change == Change::whole) {
-      EXPECT_EQ(decimal.digits.size(), c.n);
-    }
-    if (c.change == Change::cut_down || c.change == Change::cut_up) {
-      ASSERT_LT(c.n, decimal.digits.size());
-    }
-    const std::string field = written(changed(decimal, c.change, c.n), c.form, c.zeros);
-    const std::uint32_t expected = rounded(c.pattern, c.rounds);
-    const int flags = (expected == kPlusInfinity ? FE_OVERFLOW : 0) | (expected < kSmallestNormal ? FE_UNDERFLOW : 0);
-    for (const std::string sign : {"", "-"}) {
-      SCOPED_TRACE("field " + sign + field);
-      std::feclearexcept(FE_ALL_EXCEPT);
-      float out = std::bit_cast<float>(kUntouched);
-      EXPECT_EQ(textio::scan_real(sign + field, 0, out), ScanStatus::ok);
-      EXPECT_EQ(std::fetestexcept(kReportedFlags), flags);
-      EXPECT_EQ(bits(out), expected | (sign.empty() ? 0u : 0x8000'0000u));
-    }
-  }
-  std::feclearexcept(FE_ALL_EXCEPT);
+  expect_exact_rounding(cases);
 }
 
 // Fields longer than the digits kept for rounding (leading zeros, blanks).

@@ -211,7 +211,7 @@ TEST_F(WriteStatement, RunTimeLayoutMustFitItsValues) {
     std::vector<Value> values;
     std::string expected;  // the run's end; after a fitting write, "|" and the in-memory record trimmed
   };
-  const std::string kWentOn = "(the run went on)";
+  const std::string went_on = "(the run went on)";
   const Case cases[] = {
       {"(i5,g14.4)", {Value(1.0F), Value(2)}, "Layout '(i5,g14.4)' does not match its values"},
       {"(i5)", {Value(1), Value(2)}, "Layout '(i5)' does not match its values"},
@@ -224,9 +224,9 @@ TEST_F(WriteStatement, RunTimeLayoutMustFitItsValues) {
       {"(a,a)", {}, "Layout '(a,a)' does not match its values"},
       // The layout as it was written, blanks and case kept.
       {" ( A , $ ) ", {Value(1.0F)}, "Layout ' ( A , $ ) ' does not match its values"},
-      {"(i5,g14.4)", {Value(2), Value(1.0F)}, kWentOn + "|    2     1.000"},
-      {"(a,'=',g14.4)", {Value("x"), Value(0.5F)}, kWentOn + "|x=    0.5000"},
-      {"(1x)", {}, kWentOn + "|"},
+      {"(i5,g14.4)", {Value(2), Value(1.0F)}, went_on + "|    2     1.000"},
+      {"(a,'=',g14.4)", {Value("x"), Value(0.5F)}, went_on + "|x=    0.5000"},
+      {"(1x)", {}, went_on + "|"},
   };
   textio::open_unit(kFile, (dir / "mismatch.txt").string(), textio::OpenStatus::unknown);
   for (const auto& c : cases) {
@@ -235,9 +235,9 @@ TEST_F(WriteStatement, RunTimeLayoutMustFitItsValues) {
     const textio::LayoutAt at(*parsed);
     FixedText<20> record("previous");
     const std::string memory = fatal_message([&] { textio::write_statement(record.span(), at, c.values); });
-    const std::string got = memory == kWentOn ? memory + "|" + std::string(record.trimmed()) : memory;
+    const std::string got = memory == went_on ? memory + "|" + std::string(record.trimmed()) : memory;
     EXPECT_EQ(got, c.expected) << c.layout << " into an in-memory record";
-    if (memory != kWentOn) {
+    if (memory != went_on) {
       EXPECT_EQ(record.view(), FixedText<20>("previous").view()) << c.layout;
     }
     EXPECT_EQ(fatal_message([&] { textio::write_statement(kFile, at, c.values); }), memory) << c.layout << " to a file";

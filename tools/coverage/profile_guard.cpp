@@ -8,9 +8,16 @@
 // - A process under a file size limit writes no profile: the write at exit
 //   would fail ("LLVM Profile Error" on standard error) or raise SIGXFSZ, and
 //   the tests of such runs compare standard error and the way the run ended.
+// - Nor does a process that may not write into the profile's folder: a test
+//   that runs a program as another user, from a clone in a folder only its
+//   owner may enter, would otherwise find the runtime's error on standard
+//   error.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -34,23 +41,52 @@ void name_profile_by_start_time() {
   __llvm_profile_set_filename(name.c_str());  // the runtime keeps a copy
 }
 
-// The runtime's own way to skip the write prints a note on standard error;
-// a device takes the profile silently, whatever the limit.
-void skip_profile_under_size_limit() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-    __llvm_profile_set_filename("/dev/null");
+// The folder the runtime writes the profile into, or the nearest one above
+// it that exists, since the runtime makes the missing ones; empty where the
+// folder's name holds a pattern that only the runtime expands.
+std::string profile_folder() {
+  const char* pattern = std::getenv("LLVM_PROFILE_FILE");
+  if (pattern == nullptr) return {};
+  std::string folder(pattern);
+  const std::size_t slash = folder.rfind('/');
+  folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+  if (folder.find('%') != std::string::npos) return {};
+  while (faccessat(AT_FDCWD, folder.c_str(), F_OK, AT_EACCESS) != 0 && errno == ENOENT) {
+    const std::size_t up = folder.rfind('/');
+    if (up == std::string::npos) return ".";
+    folder = up == 0 ? "/" : folder.substr(0, up);
   }
+  return folder;
+}
+
+bool under_size_limit() {
+  rlimit limit{};
+  return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+// Checked with the process's effective ids, the ones the runtime's write
+// goes by.
+bool profile_folder_closed() {
+  const std::string folder = profile_folder();
+  return !folder.empty() && faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0;
+}
+
+// The runtime's own way to skip the write prints a note on standard error,
+// and a write it may not make an error; a device takes the profile
+// silently.
+void skip_profile_it_cannot_write() {
+  if (under_size_limit() || profile_folder_closed()) __llvm_profile_set_filename("/dev/null");
 }
 
 // The runtime registers its write at exit once; registering it here first
 // puts this check after it in the list, so the check runs before the write
-// whichever static initializer runs first. The limit is looked at on the way
-// out, since a process may set it itself.
+// whichever static initializer runs first. The limit and the folder are
+// looked at on the way out, since a process may set the limit or change its
+// user itself.
 [[maybe_unused]] const bool kGuarded = [] {
   name_profile_by_start_time();
   __llvm_profile_register_write_file_atexit();
-  return std::atexit(skip_profile_under_size_limit) == 0;
+  return std::atexit(skip_profile_it_cannot_write) == 0;
 }();
 
 }  // namespace

@@ -66,29 +66,29 @@ struct LayoutFor {
   // A literal: parsed and matched to V... when the program is built.
   template <std::size_t N>
   consteval LayoutFor(const char (&source)[N], const char* file = __builtin_FILE(), int line = __builtin_LINE())
-      : at(LayoutAt::Matched{}, matched(Layout(source)), file, line) {}
+      : at_(LayoutAt::Matched{}, matched(Layout(source)), file, line) {}
   // A layout given at run time: matched when its statement runs.
   constexpr LayoutFor(const Layout& l, const char* file = __builtin_FILE(), int line = __builtin_LINE())
-      : at(l, file, line) {}
+      : at_(l, file, line) {}
   // A layout made ahead of its statement and given to it: the statements
   // take their layouts by value, so this copy is made where the statement
   // stands, and that place is the locus of a failure.
   constexpr LayoutFor(const LayoutFor& made, const char* file = __builtin_FILE(), int line = __builtin_LINE())
-      : at(LayoutAt::Moved{}, made.at, file, line) {}
+      : at_(LayoutAt::Moved{}, made.at_, file, line) {}
   LayoutFor& operator=(const LayoutFor&) = delete;
 
-  constexpr operator const LayoutAt&() const { return at; }
-  constexpr bool matched_when_built() const { return at.matched_when_built(); }
+  constexpr operator const LayoutAt&() const { return at_; }
+  constexpr bool matched_when_built() const { return at_.matched_when_built(); }
 
  private:
   // The layout itself once it fits V...; a mismatch stops the build.
   static consteval Layout matched(const Layout& layout) {
-    constexpr std::array<ValueKind, sizeof...(V)> kinds{kind_of<V>()...};
-    require_match(match_values(layout, kinds.size(), [&kinds](std::size_t i) { return kinds[i]; }));
+    constexpr std::array<ValueKind, sizeof...(V)> kKinds{kind_of<V>()...};
+    require_match(match_values(layout, kKinds.size(), [&kKinds](std::size_t i) { return kKinds[i]; }));
     return layout;
   }
 
-  const LayoutAt at;
+  const LayoutAt at_;
 };
 
 }  // namespace textio

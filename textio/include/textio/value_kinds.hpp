@@ -24,8 +24,8 @@ enum class ValueKind : std::uint8_t { integer, real, text };
 // the caller chose are destinations.
 template <ValueKind K, bool Fillable>
 struct KindRow {
-  static constexpr ValueKind kind = K;
-  static constexpr bool destination = Fillable;
+  static constexpr ValueKind kKind = K;
+  static constexpr bool kDestination = Fillable;
 };
 
 template <typename T>
@@ -54,19 +54,19 @@ struct KindTable<std::string> : KindRow<ValueKind::text, false> {};
 // A type the table names (const or not): a value of a write.
 template <typename T>
 concept StatementValue = requires {
-  KindTable<std::remove_cv_t<T>>::kind;
+  KindTable<std::remove_cv_t<T>>::kKind;
 };
 
 // A value a read may fill.
 template <typename T>
-concept StatementDestination = StatementValue<T> && !std::is_const_v<T> && KindTable<std::remove_cv_t<T>>::destination;
+concept StatementDestination = StatementValue<T> && !std::is_const_v<T> && KindTable<std::remove_cv_t<T>>::kDestination;
 
 // The kind of a value or destination of type T; any other type stops the
 // build with the text below.
 template <typename T>
 consteval ValueKind kind_of() {
   if constexpr (StatementValue<T>) {
-    return KindTable<std::remove_cv_t<T>>::kind;
+    return KindTable<std::remove_cv_t<T>>::kKind;
   } else {
     throw "a value must be a std::int32_t, a float or a text";
   }
@@ -107,11 +107,11 @@ struct Destination {
 
   template <typename T>
   constexpr Destination(T& v) : kind(kind_of<T>()) {
-    constexpr bool is_string = std::is_same_v<std::remove_cv_t<T>, std::string>;
-    static_assert(!is_string,
+    constexpr bool kIsString = std::is_same_v<std::remove_cv_t<T>, std::string>;
+    static_assert(!kIsString,
                   "a std::string is no read destination: its size is what it holds, not a field width; "
                   "read into a FixedText, or a std::span<char> sized on purpose");
-    static_assert(is_string || StatementDestination<T>,
+    static_assert(kIsString || StatementDestination<T>,
                   "a read destination must be a std::int32_t, a float, a FixedText or a std::span<char>");
     if constexpr (!StatementDestination<T>) {
       return;

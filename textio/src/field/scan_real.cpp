@@ -187,12 +187,12 @@ ScanStatus converted(std::uint32_t magnitude_bits, bool negative, float& out) {
 }
 
 // The field after its leading blanks and sign, from mantissa (before the
-// end) on, read as kReach tells.
-template <detail::FieldReach kReach>
+// end) on, read as Reach tells.
+template <detail::FieldReach Reach>
 ScanStatus scan_number(detail::FieldText field, const char* mantissa, bool negative, int implied_decimals, float& out) {
   const char* const end = field.end;
   char text[detail::kCompactSize];
-  const detail::RealDigits digits = detail::scan_real_digits<kReach>(field, mantissa, text);
+  const detail::RealDigits digits = detail::scan_real_digits<Reach>(field, mantissa, text);
   if (digits.second_point) return ScanStatus::bad_value;
   // stop is at the field's end or at a character that is no digit, blank or point.
   const char* const stop = digits.stop;

@@ -43,7 +43,7 @@ void write_floating_point_note() {
   static constexpr struct {
     int flag;
     const char* name;
-  } reported[] = {
+  } kReported[] = {
       {FE_INVALID, " IEEE_INVALID_FLAG"},
       {FE_DIVBYZERO, " IEEE_DIVIDE_BY_ZERO"},
       {FE_OVERFLOW, " IEEE_OVERFLOW_FLAG"},
@@ -53,7 +53,7 @@ void write_floating_point_note() {
   if (raised == 0) return;
   FixedLine note;
   note.add("Note: The following floating-point exceptions are signalling:");
-  for (const auto& r : reported) {
+  for (const auto& r : kReported) {
     if ((raised & r.flag) != 0) note.add(r.name);
   }
   write_stderr(note.finished());

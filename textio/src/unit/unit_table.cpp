@@ -99,7 +99,7 @@ void connect_standard_units() {
     EndState end;
     int fd;
   };
-  static constexpr Standard standard[] = {
+  static constexpr Standard kStandard[] = {
       {kConsoleIn, UnitKind::console_input, "stdin", Access::read_only, EndState::before_end, 0},
       {kConsoleOut, UnitKind::console_output, "stdout", Access::write_only, EndState::at_end, 1},
       {kErrorUnit, UnitKind::error_output, "stderr", Access::write_only, EndState::at_end, 2},
@@ -107,7 +107,7 @@ void connect_standard_units() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (fstat(fd, &standard_files[fd]) != 0) standard_files[fd] = {};
   }
-  for (const Standard& s : standard) {
+  for (const Standard& s : kStandard) {
     if (find_unit(s.number) != nullptr) continue;
     Unit unit;
     unit.number = s.number;

@@ -65,9 +65,9 @@ inline std::uint64_t load_short_field(const char* p, std::size_t size) {
 // The characters from p as from load_chunk, but only those before the
 // field's end, zeros above them; a zero byte is no digit, so a run of digits
 // stops at the end. In place, p must be before the end.
-template <FieldReach kReach>
+template <FieldReach Reach>
 inline std::uint64_t next_chunk(FieldText field, const char* p) {
-  if constexpr (kReach == FieldReach::short_word) {
+  if constexpr (Reach == FieldReach::short_word) {
     return field.whole >> (8 * (p - field.begin));
   } else {
     const auto left = static_cast<std::size_t>(field.end - p);

@@ -99,15 +99,15 @@ struct DigitRun {
 // the field's end or a character that is no digit or blank. Watching the
 // cap, it stops as soon as kept passes the last place where a whole chunk
 // fits below the cap.
-template <FieldReach kReach>
+template <FieldReach Reach>
 inline DigitRun copy_digit_run(FieldText field, const char* p, char* kept, const char* last_whole_chunk,
                                std::uint64_t significand) {
   const char* const end = field.end;
   for (;;) {
     // A short field needs no check here: at its end the chunk is all zeros.
-    if (kReach != FieldReach::short_word && p == end) break;
-    if (kReach == FieldReach::capped && kept > last_whole_chunk) break;
-    const std::uint64_t chunk = next_chunk<kReach>(field, p);
+    if (Reach != FieldReach::short_word && p == end) break;
+    if (Reach == FieldReach::capped && kept > last_whole_chunk) break;
+    const std::uint64_t chunk = next_chunk<Reach>(field, p);
     const std::size_t digits = leading_digits(chunk);
     store_chunk(kept, chunk);
     significand = significand * kChunkWeights[digits] + chunk_value(chunk, digits);
@@ -123,20 +123,20 @@ inline DigitRun copy_digit_run(FieldText field, const char* p, char* kept, const
 // p is the mantissa's first character (before the field's end); text has
 // kCompactSize characters. The digits before the point and those after it
 // are two runs.
-template <FieldReach kReach>
+template <FieldReach Reach>
 inline RealDigits scan_real_digits(FieldText field, const char* p, char* text) {
   const char* const end = field.end;
   const char* const last_whole_chunk = text + (kKeptDigits - 8);
-  DigitRun run = copy_digit_run<kReach>(field, p, text, last_whole_chunk, 0);
-  if (kReach == FieldReach::capped && run.kept > last_whole_chunk) {
+  DigitRun run = copy_digit_run<Reach>(field, p, text, last_whole_chunk, 0);
+  if (Reach == FieldReach::capped && run.kept > last_whole_chunk) {
     return scan_capped(run.stop, end, text, run.kept, nullptr, run.significand);
   }
   const bool seen_point = run.stop != end && *run.stop == '.';
   std::int64_t scale = 0;
   if (seen_point) {
     char* const kept_at_point = run.kept;
-    run = copy_digit_run<kReach>(field, run.stop + 1, run.kept, last_whole_chunk, run.significand);
-    if (kReach == FieldReach::capped && run.kept > last_whole_chunk) {
+    run = copy_digit_run<Reach>(field, run.stop + 1, run.kept, last_whole_chunk, run.significand);
+    if (Reach == FieldReach::capped && run.kept > last_whole_chunk) {
       return scan_capped(run.stop, end, text, run.kept, kept_at_point, run.significand);
     }
     if (run.stop != end && *run.stop == '.') return stopped_at_second_point(run.stop, text, run.kept);
