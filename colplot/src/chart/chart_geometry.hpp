@@ -96,6 +96,16 @@ inline constexpr double kMarkLabelPad = 2;
 inline constexpr double kMarkLabelRise = 11;
 inline constexpr double kMarkLabelDrop = 4;
 inline constexpr double kMarkLabelGap = 6;
+// A label that finds no room beside its point sits kMarkLeaderReach to
+// the side and as far above or below it, joined to it by a leader line.
+// The labels' candidates lie at up to kMarkLabelAnchors points of a run;
+// a label's distance to other lines counts up to kMarkLabelClearance.
+inline constexpr double kMarkLeaderReach = 24;
+inline constexpr std::size_t kMarkLabelAnchors = 64;
+inline constexpr double kMarkLabelClearance = 40;
+// Beside its point, a label is at least kMarkLabelMargin nearer its own run
+// than any other line.
+inline constexpr double kMarkLabelMargin = 4;
 
 // One legend entry: the estimated width of its text, and whether it begins
 // a row of its own.

@@ -1,6 +1,47 @@
 #include "svg/style.hpp"
 
+#include <algorithm>
+
 namespace colplot {
+namespace {
+
+// A mark's colour and the tables' hues (their index in kConditionColours)
+// it could be taken for.
+struct MarkColour {
+  std::string_view colour;
+  std::array<bool, kConditionColours.size()> akin;
+};
+
+constexpr std::array<MarkColour, 6> kMarkColours = {{
+    {"#1F3F8F", {false, true, false, true, false, false}},   // dark blue: sky blue, blue
+    {"#762A83", {false, false, false, false, false, true}},  // purple: reddish purple
+    {"#1B7837", {false, false, true, false, false, false}},  // dark green: bluish green
+    {"#8C510A", {true, false, false, false, true, false}},   // brown: orange, vermilion
+    {"#000000", {false, false, false, false, false, false}},
+    {"#00666B", {false, true, true, true, false, false}},  // dark teal: sky blue, bluish green, blue
+}};
+
+// Once the colours run out: the same colours again in these dashes.
+constexpr std::array<std::string_view, 6> kMarkDashes = {"", "8 4", "2 3", "8 3 2 3", "12 4", "4 2 1 2"};
+
+}  // namespace
+
+std::vector<MarkStroke> mark_strokes(std::size_t tables, std::size_t marks) {
+  if (marks == 1) return {MarkStroke{tables == 1 ? kOneTableMarkColour : kConditionMarkColour, {}}};
+  std::vector<std::string_view> colours;
+  if (tables > 1) colours.push_back(kConditionMarkColour);
+  for (const MarkColour& mark : kMarkColours) {
+    bool free = true;
+    for (std::size_t t = 0; t < tables && t < mark.akin.size() && tables > 1; ++t) free = free && !mark.akin[t];
+    if (free && !(tables > 1 && mark.colour == kConditionMarkColour)) colours.push_back(mark.colour);
+  }
+  std::vector<MarkStroke> strokes;
+  for (std::size_t m = 0; m < marks; ++m) {
+    strokes.push_back(
+        MarkStroke{colours[m % colours.size()], kMarkDashes[std::min(m / colours.size(), kMarkDashes.size() - 1)]});
+  }
+  return strokes;
+}
 
 std::string series_style(std::string_view colour) {
   return " fill=\"none\" stroke=\"" + std::string(colour) +
@@ -16,10 +57,16 @@ std::string band_style(std::string_view colour) {
   return " fill=\"" + std::string(colour) + "\" fill-opacity=\"0.3\" stroke=\"none\"";
 }
 
-std::string mark_style(std::string_view colour) {
+std::string mark_style(std::string_view colour, std::string_view dashes) {
   return " fill=\"none\" stroke=\"" + std::string(colour) +
-         "\" stroke-width=\"2.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+         "\" stroke-width=\"2.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\"" + dashes_style(dashes);
 }
+
+std::string dashes_style(std::string_view dashes) {
+  return dashes.empty() ? std::string() : " stroke-dasharray=\"" + std::string(dashes) + "\"";
+}
+
+std::string leader_style(std::string_view colour) { return swatch_line_style(colour, "1"); }
 
 std::string mark_label_style(std::string_view colour) {
   return " font-family=\"sans-serif\" font-size=\"12\" font-weight=\"bold\" fill=\"" + std::string(colour) + "\"";

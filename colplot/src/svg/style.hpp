@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace colplot {
 
@@ -30,6 +31,18 @@ inline constexpr std::string_view kKeyColour = "#666666";
 inline constexpr std::string_view kOneTableMarkColour = "#0072B2";
 inline constexpr std::string_view kConditionMarkColour = "#000000";
 
+// Two or more marked runs: each a stroke of its own. The colours are dark
+// and far apart, none of them a table's: dark blue, purple, dark green,
+// brown, black, dark teal. With several tables a colour akin to a hue the
+// chart's tables use (blue beside sky blue or blue, brown beside orange or
+// vermilion, and so on) is left out and black comes first; once the
+// colours run out they come round again, dashed.
+struct MarkStroke {
+  std::string_view colour;
+  std::string_view dashes;  // a stroke-dasharray; empty: solid
+};
+std::vector<MarkStroke> mark_strokes(std::size_t tables, std::size_t marks);
+
 // The fits chart: the fits, the best one, the band line and values off
 // the scale.
 inline constexpr std::string_view kFitColour = "#0072B2";
@@ -50,19 +63,21 @@ inline constexpr Hues condition_hues(std::size_t index) {
 }
 
 // Presentation attributes, each with its leading blank.
-std::string series_style(std::string_view colour);      // thin runs
-std::string average_style(std::string_view colour);     // the bold average
-std::string band_style(std::string_view colour);        // the shaded band
-std::string mark_style(std::string_view colour);        // a marked run, bold
-std::string mark_label_style(std::string_view colour);  // its bold 12-unit label
-std::string mark_label_box_style();                     // the pale box behind the label
-std::string stroke_style(std::string_view colour);      // frame, ticks, grid: 1 wide
-std::string text_style();                               // 12-unit labels
-std::string title_style();                              // the bold 16-unit title
+std::string series_style(std::string_view colour);                              // thin runs
+std::string average_style(std::string_view colour);                             // the bold average
+std::string band_style(std::string_view colour);                                // the shaded band
+std::string mark_style(std::string_view colour, std::string_view dashes = {});  // a marked run, bold
+std::string mark_label_style(std::string_view colour);                          // its bold 12-unit label
+std::string mark_label_box_style();                                             // the pale box behind the label
+std::string stroke_style(std::string_view colour);                              // frame, ticks, grid: 1 wide
+std::string text_style();                                                       // 12-unit labels
+std::string title_style();                                                      // the bold 16-unit title
 // Legend swatches: a line of a given width, a band's box.
 inline constexpr std::string_view kThinSwatchWidth = "1.5";
 inline constexpr std::string_view kBoldSwatchWidth = "2.5";
 std::string swatch_line_style(std::string_view colour, std::string_view width);
+std::string dashes_style(std::string_view dashes);  // none when empty
+std::string leader_style(std::string_view colour);  // a label's leader line
 std::string swatch_box_style(std::string_view colour);
 std::string fill_style(std::string_view colour);
 std::string within_line_style();
