@@ -37,15 +37,18 @@ PlotPoint nearest_in(const Box& box, PlotPoint p) {
   return {std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.top, box.bottom)};
 }
 
-double distance(PlotPoint a, PlotPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Squared distances throughout: one square root a box, at the end.
+double square(double v) { return v * v; }
 
-double point_to_segment(PlotPoint p, PlotPoint a, PlotPoint b) {
+double distance2(PlotPoint a, PlotPoint b) { return square(a.x - b.x) + square(a.y - b.y); }
+
+double point_to_segment2(PlotPoint p, PlotPoint a, PlotPoint b) {
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
   const double length2 = dx * dx + dy * dy;
-  if (length2 == 0) return distance(p, a);
+  if (length2 == 0) return distance2(p, a);
   const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
-  return distance(p, PlotPoint{a.x + t * dx, a.y + t * dy});
+  return distance2(p, PlotPoint{a.x + t * dx, a.y + t * dy});
 }
 
 // Whether the segment from a to b meets the box: clipped edge by edge.
@@ -72,14 +75,21 @@ bool crosses(const Box& box, PlotPoint a, PlotPoint b) {
   return true;
 }
 
-double segment_to_box(const Box& box, PlotPoint a, PlotPoint b) {
+double segment_to_box2(const Box& box, PlotPoint a, PlotPoint b) {
   if (crosses(box, a, b)) return 0;
-  double d = std::min(distance(a, nearest_in(box, a)), distance(b, nearest_in(box, b)));
+  double d = std::min(distance2(a, nearest_in(box, a)), distance2(b, nearest_in(box, b)));
   for (const PlotPoint corner : {PlotPoint{box.left, box.top}, PlotPoint{box.right, box.top},
                                  PlotPoint{box.left, box.bottom}, PlotPoint{box.right, box.bottom}}) {
-    d = std::min(d, point_to_segment(corner, a, b));
+    d = std::min(d, point_to_segment2(corner, a, b));
   }
   return d;
+}
+
+// How near two boxes come, squared: no nearer than a segment in the one
+// comes to the other.
+double box_gap2(const Box& a, const Box& b) {
+  return square(std::max({0.0, a.left - b.right, b.left - a.right})) +
+         square(std::max({0.0, a.top - b.bottom, b.top - a.bottom}));
 }
 
 // A box's distances, each at most kMarkLabelClearance: to its own run, to
@@ -101,25 +111,24 @@ class SegmentColumns {
   }
 
   Distances distances(const Box& box, std::ptrdiff_t own) const {
-    Distances result;
     const double reach = kMarkLabelClearance;
+    double own2 = square(reach);
+    double clear2 = square(reach);
+    double marked2 = square(reach);
     for (std::size_t c = column(box.left - reach); c <= column(box.right + reach); ++c) {
       for (const std::size_t s : columns_[c]) {
         const Segment& segment = segments_[s];
-        if (std::min(segment.a.y, segment.b.y) > box.bottom + reach ||
-            std::max(segment.a.y, segment.b.y) < box.top - reach) {
-          continue;
-        }
-        const double d = segment_to_box(box, segment.a, segment.b);
+        const double gap2 = box_gap2(box, segment.bounds);
         if (segment.owner == own) {
-          result.own = std::min(result.own, d);
-          continue;
+          if (gap2 < own2) own2 = std::min(own2, segment_to_box2(box, segment.a, segment.b));
+        } else if (gap2 < clear2 || (segment.owner >= 0 && gap2 < marked2)) {
+          const double d2 = segment_to_box2(box, segment.a, segment.b);
+          clear2 = std::min(clear2, d2);
+          if (segment.owner >= 0) marked2 = std::min(marked2, d2);
         }
-        result.clear = std::min(result.clear, d);
-        if (segment.owner >= 0) result.marked = std::min(result.marked, d);
       }
     }
-    return result;
+    return Distances{std::sqrt(own2), std::sqrt(clear2), std::sqrt(marked2)};
   }
 
  private:
@@ -127,6 +136,7 @@ class SegmentColumns {
     PlotPoint a;
     PlotPoint b;
     std::ptrdiff_t owner;  // the request's index; -1 for a line not marked
+    Box bounds;
   };
 
   std::size_t column(double x) const {
@@ -136,15 +146,17 @@ class SegmentColumns {
   }
 
   void add_line(const std::vector<PlotPoint>& line, std::ptrdiff_t owner) {
-    if (line.size() == 1) add_segment(Segment{line[0], line[0], owner});  // a lone point
-    for (std::size_t i = 1; i < line.size(); ++i) add_segment(Segment{line[i - 1], line[i], owner});
+    if (line.size() == 1) add_segment(line[0], line[0], owner);  // a lone point
+    for (std::size_t i = 1; i < line.size(); ++i) add_segment(line[i - 1], line[i], owner);
   }
 
-  void add_segment(const Segment& segment) {
+  void add_segment(PlotPoint a, PlotPoint b, std::ptrdiff_t owner) {
+    const Box bounds{std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+    const Segment segment{a, b, owner, bounds};
     const std::size_t index = segments_.size();
     segments_.push_back(segment);
-    const std::size_t last = column(std::max(segment.a.x, segment.b.x));
-    for (std::size_t c = column(std::min(segment.a.x, segment.b.x)); c <= last; ++c) columns_[c].push_back(index);
+    const std::size_t last = column(bounds.right);
+    for (std::size_t c = column(bounds.left); c <= last; ++c) columns_[c].push_back(index);
   }
 
   double left_;
