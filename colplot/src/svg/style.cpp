@@ -28,12 +28,14 @@ constexpr std::array<std::string_view, 6> kMarkDashes = {"", "8 4", "2 3", "8 3 
 
 std::vector<MarkStroke> mark_strokes(std::size_t tables, std::size_t marks) {
   if (marks == 1) return {MarkStroke{tables == 1 ? kOneTableMarkColour : kConditionMarkColour, {}}};
+  const bool several = tables > 1;
   std::vector<std::string_view> colours;
-  if (tables > 1) colours.push_back(kConditionMarkColour);
+  if (several) colours.push_back(kConditionMarkColour);  // black first
   for (const MarkColour& mark : kMarkColours) {
-    bool free = true;
-    for (std::size_t t = 0; t < tables && t < mark.akin.size() && tables > 1; ++t) free = free && !mark.akin[t];
-    if (free && !(tables > 1 && mark.colour == kConditionMarkColour)) colours.push_back(mark.colour);
+    if (several && mark.colour == kConditionMarkColour) continue;
+    bool akin = false;
+    for (std::size_t t = 0; several && t < tables && t < mark.akin.size(); ++t) akin = akin || mark.akin[t];
+    if (!akin) colours.push_back(mark.colour);
   }
   std::vector<MarkStroke> strokes;
   for (std::size_t m = 0; m < marks; ++m) {
@@ -57,9 +59,13 @@ std::string band_style(std::string_view colour) {
   return " fill=\"" + std::string(colour) + "\" fill-opacity=\"0.3\" stroke=\"none\"";
 }
 
-std::string mark_style(std::string_view colour, std::string_view dashes) {
+std::string mark_style(std::string_view colour) {
   return " fill=\"none\" stroke=\"" + std::string(colour) +
-         "\" stroke-width=\"2.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\"" + dashes_style(dashes);
+         "\" stroke-width=\"2.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+}
+
+std::string mark_style(std::string_view colour, std::string_view dashes) {
+  return mark_style(colour) + dashes_style(dashes);
 }
 
 std::string dashes_style(std::string_view dashes) {

@@ -63,15 +63,17 @@ inline constexpr Hues condition_hues(std::size_t index) {
 }
 
 // Presentation attributes, each with its leading blank.
-std::string series_style(std::string_view colour);                              // thin runs
-std::string average_style(std::string_view colour);                             // the bold average
-std::string band_style(std::string_view colour);                                // the shaded band
-std::string mark_style(std::string_view colour, std::string_view dashes = {});  // a marked run, bold
-std::string mark_label_style(std::string_view colour);                          // its bold 12-unit label
-std::string mark_label_box_style();                                             // the pale box behind the label
-std::string stroke_style(std::string_view colour);                              // frame, ticks, grid: 1 wide
-std::string text_style();                                                       // 12-unit labels
-std::string title_style();                                                      // the bold 16-unit title
+std::string series_style(std::string_view colour);      // thin runs
+std::string average_style(std::string_view colour);     // the bold average
+std::string band_style(std::string_view colour);        // the shaded band
+std::string mark_style(std::string_view colour);        // a marked run, bold
+std::string mark_label_style(std::string_view colour);  // its bold 12-unit label
+std::string mark_label_box_style();                     // the pale box behind the label
+std::string stroke_style(std::string_view colour);      // frame, ticks, grid: 1 wide
+std::string text_style();                               // 12-unit labels
+std::string title_style();                              // the bold 16-unit title
+// A marked run in its dashes (none when empty).
+std::string mark_style(std::string_view colour, std::string_view dashes);
 // Legend swatches: a line of a given width, a band's box.
 inline constexpr std::string_view kThinSwatchWidth = "1.5";
 inline constexpr std::string_view kBoldSwatchWidth = "2.5";

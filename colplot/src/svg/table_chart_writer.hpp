@@ -2,10 +2,11 @@
 // piece in drawing order: background and grid, each table's band about
 // its Average, each table's runs as thin lines, each table's Average as a
 // bold line, the marked runs, bold, then the frame, the tick labels, the
-// marked runs' labels (with their leader lines), the titles and the legend. Runs, averages and bands
+// marked runs' labels, the titles and the legend. Runs, averages and bands
 // carry a title element that names them on hover. Only presentation attributes, no scripts, no styles, no external
 // references. The frame around the data comes from chart_frame.hpp, the
 // elements from svg_elements.hpp, their path data from path_data.hpp.
+// A marked run's label set away from its run has a leader line to it.
 #pragma once
 
 #include <span>
@@ -27,7 +28,7 @@ struct MarkedRun {
   std::size_t table = 0;
   std::vector<float> cells;
   std::string label;  // its title and the text beside it
-  MarkStroke stroke;  // its line's and its label's colour
+  MarkStroke stroke;  // its line's colour and dashes; its label's colour
 };
 
 class TableChartWriter {
