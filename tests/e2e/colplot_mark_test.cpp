@@ -1,8 +1,11 @@
 // Runs named and pointed out: each run's path carries its label as a
 // title (after its table's name with several tables), each average and
 // band its table's name; --mark draws a run bold in a colour apart from its
-// table's, with its label beside it, in SVG, PDF and PNG alike; what --mark
-// cannot find or cannot tell apart is refused, leaving no chart.
+// table's, with its label by it, in SVG, PDF and PNG alike; several marks
+// each have a stroke and a legend entry of their own, and each label lies
+// nearest its own run, joined to it by a leader line where it has no room
+// beside it; what --mark cannot find or cannot tell apart is refused,
+// leaving no chart.
 #include <gtest/gtest.h>
 
 #include <algorithm>

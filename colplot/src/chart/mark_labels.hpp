@@ -37,17 +37,18 @@ struct MarkLabelPlace {
 };
 
 // The labels in the order asked, each placed in turn. The candidates lie
-// at up to kMarkLabelAnchors points of the run, the last first: above or
-// below each, to its right or left, kMarkLabelGap away (beside it) or
-// kMarkLeaderReach away (with a leader). A candidate's clearance is its
-// box's distance to the lines of the other runs, marked or not, capped at
-// kMarkLabelClearance. Chosen, in this order: the beside candidate with
-// the most clearance less distance to its own run, among those nearer
-// their own run than any other line; else such a leader candidate, nearer
-// its own run than any other marked run and over no line; else any free
-// candidate; failing all, the first free place down the plot's right edge.
-// Every chosen box lies inside the plot area, clear of its frame, and over
-// no other label.
+// at up to kMarkLabelAnchors points spread along the run, the last first:
+// above or below each, to its right or left, kMarkLabelGap away (beside
+// it) or kMarkLeaderReach away (with a leader). Distances to other lines
+// (the other runs, marked or not, and the averages) count up to
+// kMarkLabelClearance. A candidate scores its point's distance to the
+// other lines plus its box's, less its box's distance to its own run.
+// The best scoring is chosen, the first of equals, among: the free beside
+// candidates at least kMarkLabelMargin nearer their own run than any other
+// line; else the free leader candidates over no line and nearer their own
+// run than any other marked run; else any free candidate. Failing all, the
+// first free place down the plot's right edge. Free: inside the plot area,
+// clear of its frame, over no label placed before.
 std::vector<MarkLabelPlace> place_mark_labels(const Box& area, const std::vector<MarkLabelRequest>& requests,
                                               const std::vector<PlotLine>& others = {});
 
