@@ -215,6 +215,12 @@ TEST(ColplotBandChart, HelpDescribesBandAndMarkWithAnExample) {
                             "(fits chart: \"fit, in report order\")", "(fits chart: \"WSS\")"}) {
     EXPECT_NE(result.out.find(words), std::string::npos) << words;
   }
+  EXPECT_NE(result.out.find("                  colour of its own, labelled where it stands apart;\n"
+                            "                  STEM:LABEL names one table's run; up to 6 times: two or\n"
+                            "                  more marks are named in the legend, dashed once the\n"
+                            "                  colours run out\n"),
+            std::string::npos)
+      << result.out;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "colplot_inputs.hpp"
 #include "colplot_support.hpp"
+#include "example_table.hpp"
 #include "process.hpp"
 #include "svg_texts.hpp"
 
@@ -29,8 +30,6 @@ using testsupport::flat_table;
 using testsupport::has_text;
 using testsupport::made_table;
 using testsupport::read_file;
-using testsupport::run_process;
-using testsupport::RunOptions;
 using testsupport::RunResult;
 using testsupport::TempDir;
 using testsupport::TwoConditions;
@@ -169,29 +168,14 @@ TEST(ColplotChart, EveryKindOfTableGivesWellFormedSvgThatRenders) {
 // colplot draws the table it wrote.
 TEST(ColplotChart, TheTableColmergeMakesOfTheExamplesIsDrawn) {
   TempDir dir;
-  std::string first;
-  int count = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(TEST_SOURCE_DIR) / "examples")) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() > 8 && name.ends_with(".DAT")) {
-      fs::copy_file(entry.path(), dir / name);
-      ++count;
-      if (name.ends_with("0001.DAT")) first = name;
-    }
-  }
-  ASSERT_FALSE(first.empty()) << "no series starting at 0001 in examples/";
-  RunOptions merge;
-  merge.args = {first, std::to_string(count)};
-  merge.input = "0\n";
-  merge.cwd = dir.path();
-  const auto merged = run_process(PROGRAM_colmerge, merge);
-  ASSERT_EQ(merged.exit_code, 0) << merged.err;
-  const std::string stem = first.substr(0, first.size() - 8);
-  const auto plotted = colplot(dir.path(), {"All_" + stem + ".txt"});
+  const testsupport::ExampleTable table = testsupport::merge_examples(dir.path());
+  ASSERT_FALSE(table.name.empty()) << table.error;
+  const auto plotted = colplot(dir.path(), {table.name});
   ASSERT_EQ(plotted.exit_code, 0) << plotted.err;
-  expect_well_formed_and_rendered(dir / ("All_" + stem + ".svg"));
-  const std::string svg = read_file(dir / ("All_" + stem + ".svg"));
-  EXPECT_NE(svg.find(">" + std::to_string(count) + " series</text>"), std::string::npos);
+  const std::string stem = table.name.substr(0, table.name.size() - 4);
+  expect_well_formed_and_rendered(dir / (stem + ".svg"));
+  const std::string svg = read_file(dir / (stem + ".svg"));
+  EXPECT_NE(svg.find(">" + std::to_string(table.series) + " series</text>"), std::string::npos);
   EXPECT_NE(svg.find("<path id=\"average\""), std::string::npos);
   EXPECT_NE(svg.find("<path id=\"band\""), std::string::npos);
 }

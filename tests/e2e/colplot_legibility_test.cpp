@@ -1,8 +1,9 @@
 // colplot's charts at printed sizes read as a reader sees them: the words
 // pdftotext finds in the PDF, with their boxes, at sizes from 70 x 50 mm to
 // 183 x 100 mm, with one table and with three of long stems, a long title
-// and axis titles: every word on the page, no two words over each other,
-// and no word smaller than the font size asked for allows.
+// and axis titles, and with two or three marked runs and their labels:
+// every word on the page, no two words over each other, and no word
+// smaller than the font size asked for allows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -122,6 +123,15 @@ struct LongStems {
                                              {"w0002", {"0.00012", "0.0004", "0.0006", "0.0007", "0.00077"}}},
                                             {"0.00011", "0.0003", "0.0005", "0.0007", "0.00078"},
                                             {"0.00001", "0.0001", "0.0001", "0.0001", "0.00001"}));
+    // Four runs that cross one another near the middle, three of them
+    // marked by the test.
+    write_file(dir / "All_crossing.txt", testsupport::made_table_text({"0", "1", "2", "3", "4"},
+                                                                      {{"cross0001", {"1", "2", "3", "4", "5"}},
+                                                                       {"cross0002", {"5", "4", "3", "2", "1"}},
+                                                                       {"cross0003", {"3", "3.5", "3", "2.5", "3"}},
+                                                                       {"cross0004", {"2", "2.5", "3.5", "3", "2"}}},
+                                                                      {"2.75", "3", "3.125", "2.875", "2.75"},
+                                                                      {"1.7", "0.8", "0.25", "0.85", "1.7"}));
   }
 };
 
@@ -157,6 +167,28 @@ TEST(ColplotLegibility, WordsStayOnThePageApartAndAtTheirSize) {
       const RunResult result = colplot(stems.dir.path(), args);
       ASSERT_EQ(result.exit_code, 0) << what << ": " << result.err;
       expect_legible(read_page(pdftotext, stems.dir / "c.pdf"), c.points, what);
+    }
+  }
+}
+
+TEST(ColplotLegibility, MarkedRunsLabelsStayOnThePageAndApart) {
+  NEED_PDF_AND_PNG();
+  NEED_TOOL(pdftotext, "pdftotext");
+  LongStems stems;
+  const std::vector<std::vector<std::string>> marks = {
+      {"--mark", "cross0001", "--mark", "cross0002"},
+      {"--mark", "cross0001", "--mark", "cross0002", "--mark", "cross0003"}};
+  for (const SizeCase& c : kSizes) {
+    for (const std::vector<std::string>& marked : marks) {
+      std::vector<std::string> args = {"All_crossing.txt"};
+      args.insert(args.end(), kTitles.begin(), kTitles.end());
+      args.insert(args.end(), marked.begin(), marked.end());
+      args.insert(args.end(), {"--band", "sem", "--size", c.size, "--font-size", c.font_size, "-o", "m.pdf"});
+      const std::string what =
+          std::string(c.size) + " at " + c.font_size + " pt, " + std::to_string(marked.size() / 2) + " marks";
+      const RunResult result = colplot(stems.dir.path(), args);
+      ASSERT_EQ(result.exit_code, 0) << what << ": " << result.err;
+      expect_legible(read_page(pdftotext, stems.dir / "m.pdf"), c.points, what);
     }
   }
 }

@@ -31,6 +31,9 @@ void scale_marks(ChartMetrics& m, double s) {
   m.mark_label_rise = kMarkLabelRise * s;
   m.mark_label_drop = kMarkLabelDrop * s;
   m.mark_label_gap = kMarkLabelGap * s;
+  m.mark_leader_reach = kMarkLeaderReach * s;
+  m.mark_label_clearance = kMarkLabelClearance * s;
+  m.mark_label_margin = kMarkLabelMargin * s;
 }
 
 // Widths in points, as journals ask of a printed figure.
@@ -45,6 +48,8 @@ void physical_lines(ChartMetrics& m) {
   m.within_dash = 3;
   m.within_gap = 2;
   m.outline_width = 1.2;
+  m.leader_width = 0.6;
+  m.dash_scale = 0.6;  // as the marked runs' width, 1.5 of 2.5
 }
 
 // From the top: the title's lines, then the plot area; from the bottom:

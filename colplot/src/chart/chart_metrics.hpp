@@ -74,6 +74,9 @@ struct ChartMetrics {
   double mark_label_rise = kMarkLabelRise;
   double mark_label_drop = kMarkLabelDrop;
   double mark_label_gap = kMarkLabelGap;
+  double mark_leader_reach = kMarkLeaderReach;
+  double mark_label_clearance = kMarkLabelClearance;
+  double mark_label_margin = kMarkLabelMargin;
 
   // Line widths.
   double series_width = 0.8;
@@ -86,6 +89,8 @@ struct ChartMetrics {
   double within_dash = 6;
   double within_gap = 4;
   double outline_width = 2;
+  double leader_width = 1;  // a mark label's leader line
+  double dash_scale = 1;    // a marked run's dashes: their lengths at the default size times this
 
   // A physical chart also takes as many ticks as its labels leave room
   // for, and refuses text that does not fit.

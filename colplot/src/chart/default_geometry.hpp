@@ -88,5 +88,13 @@ inline constexpr double kMarkLabelPad = 2;
 inline constexpr double kMarkLabelRise = 11;
 inline constexpr double kMarkLabelDrop = 4;
 inline constexpr double kMarkLabelGap = 6;
+// A label that finds no room beside its point sits kMarkLeaderReach to
+// the side and as far above or below it, joined to it by a leader line.
+// A label's distance to other lines counts up to kMarkLabelClearance.
+inline constexpr double kMarkLeaderReach = 24;
+inline constexpr double kMarkLabelClearance = 40;
+// Beside its point, a label is at least kMarkLabelMargin nearer its own run
+// than any other line.
+inline constexpr double kMarkLabelMargin = 4;
 
 }  // namespace colplot

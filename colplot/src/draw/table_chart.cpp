@@ -25,11 +25,12 @@ namespace {
 struct MarkTarget {
   std::size_t table;
   std::string label;
+  MarkStroke stroke{};
 };
 
 // Each --mark's table: the one whose name it gives, or the only one that
 // holds its label. Throws UsageError for a label no table holds or one
-// that several hold.
+// that several hold. Each gets its stroke.
 std::vector<MarkTarget> find_marks(const std::vector<std::string>& marks, const std::vector<std::string>& names,
                                    const std::vector<TableSummary>& summaries) {
   std::vector<MarkTarget> targets;
@@ -53,6 +54,8 @@ std::vector<MarkTarget> find_marks(const std::vector<std::string>& marks, const 
       throw mark_held_by_several(holders, marks[m]);
     }
   }
+  const std::vector<MarkStroke> strokes = mark_strokes(summaries.size(), targets.size());
+  for (std::size_t m = 0; m < targets.size(); ++m) targets[m].stroke = strokes[m];
   return targets;
 }
 
@@ -85,7 +88,7 @@ void draw_runs(const InputFile& file, std::size_t index, const TableSummary& sum
       bool is_marked = false;
       for (std::size_t m = 0; m < targets.size(); ++m) {
         if (targets[m].table != index || targets[m].label != label) continue;
-        marked[m].push_back(MarkedRun{index, row.cells, title});
+        marked[m].push_back(MarkedRun{index, row.cells, title, targets[m].stroke});
         is_marked = true;
       }
       if (runs && !is_marked) chart.series(summary.x, row.cells, title);
@@ -131,6 +134,18 @@ std::vector<LegendItem> legend_items(const std::vector<std::string>& names, cons
     items.push_back({banded ? Swatch::condition : Swatch::bold_line, kConditionColours[t], std::move(text), t == 0});
   }
   return items;
+}
+
+// Two or more marks: an entry for each marked run, in its stroke, in a
+// row of their own. One mark stands out without.
+void add_mark_items(const std::vector<MarkTarget>& targets, const std::vector<std::string>& names, bool several,
+                    std::vector<LegendItem>& items) {
+  if (targets.size() < 2) return;
+  for (std::size_t m = 0; m < targets.size(); ++m) {
+    const MarkTarget& target = targets[m];
+    items.push_back({Swatch::marked_run, target.stroke.colour, run_title(target.label, names[target.table], several),
+                     m == 0, target.stroke.dashes});
+  }
 }
 
 std::string default_title(const std::vector<const InputFile*>& tables) {
@@ -207,6 +222,7 @@ std::vector<std::string> draw_table_chart(const std::vector<const InputFile*>& t
   const std::vector<MarkTarget> targets = find_marks(options.marks, names, summaries);
   ChartPlan plan = plan_chart(tables, summaries, options);
   plan.legend = legend_items(names, summaries, runs, band);
+  add_mark_items(targets, names, several, plan.legend);
   size_chart(plan, options);
   std::vector<Hues> hues;
   for (std::size_t t = 0; t < tables.size(); ++t)
@@ -220,6 +236,7 @@ std::vector<std::string> draw_table_chart(const std::vector<const InputFile*>& t
     if (summary.band_factor) chart.band(t, summary.x, summary.average, summary.spread, names[t] + band_title);
   }
   std::vector<std::vector<MarkedRun>> marked(targets.size());
+  if (!targets.empty()) chart.keep_lines();
   for (std::size_t t = 0; t < tables.size(); ++t) {
     if (runs || !targets.empty())
       draw_runs(*tables[t], t, summaries[t], targets, names[t], several, runs, marked, chart);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/chart_metrics.hpp"
 
@@ -31,6 +32,18 @@ inline constexpr std::string_view kKeyColour = "#666666";
 // red and orange; black against the hues of several tables.
 inline constexpr std::string_view kOneTableMarkColour = "#0072B2";
 inline constexpr std::string_view kConditionMarkColour = "#000000";
+
+// Two or more marked runs: each a stroke of its own. The colours are dark
+// and far apart, none of them a table's: dark blue, purple, dark green,
+// brown, black, dark teal. With several tables a colour akin to a hue the
+// chart's tables use (blue beside sky blue or blue, brown beside orange or
+// vermilion, and so on) is left out and black comes first; once the
+// colours run out they come round again, dashed.
+struct MarkStroke {
+  std::string_view colour;
+  std::string_view dashes;  // a stroke-dasharray; empty: solid
+};
+std::vector<MarkStroke> mark_strokes(std::size_t tables, std::size_t marks);
 
 // The fits chart: the fits, the best one, the band line and values off
 // the scale.
@@ -62,8 +75,14 @@ std::string mark_label_box_style();                                            /
 std::string stroke_style(std::string_view colour, const ChartMetrics& m);      // frame, ticks, grid
 std::string text_style(const ChartMetrics& m);                                 // labels
 std::string title_style(const ChartMetrics& m);                                // the bold title
+// A marked run in its dashes (none when empty).
+std::string mark_style(std::string_view colour, std::string_view dashes, const ChartMetrics& m);
 // Legend swatches: a line of a given width, a band's box.
 std::string swatch_line_style(std::string_view colour, double width);
+// A stroke-dasharray of dashes (their lengths at the default size) in the
+// metrics' proportion; none when empty.
+std::string dashes_style(std::string_view dashes, const ChartMetrics& m);
+std::string leader_style(std::string_view colour, const ChartMetrics& m);  // a label's leader line
 std::string swatch_box_style(std::string_view colour);
 std::string fill_style(std::string_view colour);
 std::string within_line_style(const ChartMetrics& m);

@@ -74,6 +74,10 @@ void write_swatch(std::string& out, const LegendItem& item, double x, double bas
       return;
     case Swatch::none:
       return;
+    case Swatch::marked_run:
+      write_line(out, x, line_y, x + swatch, line_y,
+                 swatch_line_style(item.colour, m.bold_swatch_width) + dashes_style(item.dashes, m));
+      return;
   }
 }
 

@@ -33,13 +33,15 @@ void write_titled_path(std::string& out, std::string_view id, std::string_view d
 // A rect element with extra attributes.
 void write_box(std::string& out, double x, double y, double width, double height, std::string_view attributes);
 
-// none: a text alone, as where a band cannot be formed.
-enum class Swatch { thin_line, bold_line, band, condition, fit, best, within, off_scale, none };
+// none: a text alone, as where a band cannot be formed. marked_run: a
+// bold line in its dashes.
+enum class Swatch { thin_line, bold_line, band, condition, fit, best, within, off_scale, none, marked_run };
 struct LegendItem {
   Swatch swatch;
   std::string_view colour;
   std::string text;  // raw bytes
   bool row_start = false;
+  std::string_view dashes = {};  // marked_run: its stroke-dasharray
 };
 // The legend entries the geometry placed, one for each item.
 void write_legend(std::string& out, const ChartGeometry& layout, const std::vector<LegendItem>& items);
