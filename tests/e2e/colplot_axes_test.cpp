@@ -259,7 +259,7 @@ double attribute_of(const std::string& element, const std::string& name) {
 // The plot area's frame: the first rect left unfilled.
 std::string frame_rect(const std::string& svg) {
   for (auto at = svg.find("<rect "); at != std::string::npos; at = svg.find("<rect ", at + 1)) {
-    const std::string rect = svg.substr(at, svg.find('>', at) + 1 - at);
+    std::string rect = svg.substr(at, svg.find('>', at) + 1 - at);
     if (rect.find(" fill=\"none\"") != std::string::npos) return rect;
   }
   return "<rect y=\"0\" height=\"0\">";

@@ -31,7 +31,7 @@ using testsupport::TempDir;
 using testsupport::TwoConditions;
 using testsupport::write_file;
 
-const fs::path& kFixtures = testsupport::kColplotFixtures;
+const fs::path kFixtures = testsupport::kColplotFixtures;
 
 // Whenever SIGTERM or SIGINT arrives, before, while or after the chart is
 // written, no temporary file stays, and a chart that exists is complete.

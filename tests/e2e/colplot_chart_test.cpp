@@ -35,7 +35,7 @@ using testsupport::TempDir;
 using testsupport::TwoConditions;
 using testsupport::write_file;
 
-const fs::path& kFixtures = testsupport::kColplotFixtures;
+const fs::path kFixtures = testsupport::kColplotFixtures;
 
 // --- Reading the SVG back. ---
 

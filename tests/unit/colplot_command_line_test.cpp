@@ -127,7 +127,7 @@ TEST(ColplotCommandLine, RefusalsNameTheOption) {
 namespace {
 
 TEST(ColplotCommandLine, RangesAndTheLogAxis) {
-  const char* const kTakes = " takes a range LO:HI of numbers, either end left empty for automatic; ";
+  constexpr const char* kTakes = " takes a range LO:HI of numbers, either end left empty for automatic; ";
   const RefusalCase cases[] = {
       {{"a.txt", "--xrange"}, "--xrange needs a range LO:HI"},
       {{"a.txt", "--yrange", "5"}, std::string("--yrange") + kTakes + "'5' is not one"},
