@@ -127,6 +127,69 @@ std::string control_field(const std::string& dpkg_deb, const Package& package, c
   return shown.out;
 }
 
+// The control fields: the stand-in needs the programs of this version;
+// the programs need the libraries the build links, each with the lowest
+// version that dpkg-shlibdeps found.
+void check_control_fields(const std::string& dpkg_deb, const std::string& readelf) {
+  EXPECT_EQ(control_field(dpkg_deb, kStandIn, "Depends"), kPrograms.name + " (= " + kVersion + ")\n");
+  EXPECT_EQ(control_field(dpkg_deb, kPrograms, "Section"), "science\n");
+  EXPECT_EQ(control_field(dpkg_deb, kPrograms, "Version"), kVersion + "\n");
+  const std::string depends = control_field(dpkg_deb, kPrograms, "Depends");
+  const std::vector<std::pair<std::string, std::string>> libraries = {{"libdw.so.1", "libdw1 (>= "},
+                                                                      {"libstdc++.so.6", "libstdc++6 (>= "},
+                                                                      {"libc.so.6", "libc6 (>= "},
+                                                                      {"librsvg-2.so.2", "librsvg2-2 (>= "},
+                                                                      {"libcairo.so.2", "libcairo2 (>= "}};
+  for (const char* program : {PROGRAM_colmerge, PROGRAM_colplot}) {
+    const RunResult needed = run_tool(readelf, {"--dynamic", program});
+    ASSERT_EQ(needed.exit_code, 0) << needed.err;
+    for (const auto& [library, dependency] : libraries) {
+      if (needed.out.find("[" + library + "]") == std::string::npos) continue;
+      EXPECT_NE(depends.find(dependency), std::string::npos) << library << " is not in Depends: " << depends;
+    }
+  }
+  // colplot of the package writes PDF and PNG: librsvg is in it.
+  EXPECT_NE(depends.find("librsvg2-2 (>= "), std::string::npos) << depends;
+}
+
+// Each program in bin tells its version.
+void check_versions(const fs::path& bin) {
+  const std::vector<std::pair<std::string, std::string>> versions = {
+      {"colmerge", "colmerge 1.0.1\n"}, {"wsspick", "wsspick 1.03\n"}, {"colplot", testsupport::kColplotVersion}};
+  for (const auto& [program, version] : versions) {
+    const RunResult shown = run_tool((bin / program).string(), {"--version"});
+    EXPECT_EQ(shown.exit_code, 0) << program;
+    EXPECT_EQ(shown.out, version);
+  }
+}
+
+// The same replies, read from a file, on two copies of examples/: one for
+// the package's programs in bin, one for the build tree's; the same files.
+void check_same_as_build(const fs::path& bin) {
+  TempDir work;
+  testsupport::write_file(work / "replies", "peak0001.DAT\n4\n0\n");
+  const std::vector<std::pair<std::string, std::pair<fs::path, fs::path>>> runs = {
+      {"package", {bin / "colmerge", bin / "colplot"}}, {"build", {PROGRAM_colmerge, PROGRAM_colplot}}};
+  for (const auto& [where, tools] : runs) {
+    SCOPED_TRACE(where);
+    const fs::path folder = work / where;
+    fs::copy(kSource / "examples", folder, fs::copy_options::recursive);
+    const RunResult merged = run_tool("/bin/sh", {"-c", "exec \"$0\" < ../replies", tools.first.string()}, 30, folder);
+    EXPECT_EQ(merged.exit_code, 0) << merged.out << merged.err;
+    // The chart beside the table, then the same chart as PDF and PNG.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"All_peak.txt"},
+                                                 {"All_peak.txt", "-o", "All_peak.pdf"},
+                                                 {"All_peak.txt", "-o", "All_peak.png"}}) {
+      const RunResult plotted = run_tool(tools.second.string(), args, 30, folder);
+      EXPECT_EQ(plotted.exit_code, 0) << args.back() << ": " << plotted.out << plotted.err;
+    }
+  }
+  for (const char* file : {"All_peak.txt", "All_peak.csv", "All_peak.svg", "All_peak.pdf", "All_peak.png"}) {
+    ASSERT_TRUE(fs::exists(work / "build" / file)) << file;
+    EXPECT_EQ(read_file(work / "package" / file), read_file(work / "build" / file)) << file;
+  }
+}
+
 class InstalledPackage : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -168,28 +231,7 @@ TEST_F(InstalledPackage, HoldsItsFilesInstallsAndWritesWhatTheBuildTreeWrites) {
                 {"bbedit"});
   EXPECT_EQ(read_file(standin / "usr/bin/bbedit"), read_file(kSource / "tools/bbedit"));
 
-  // The control fields: the stand-in needs the programs of this version;
-  // the programs need the libraries the build links, each with the lowest
-  // version that dpkg-shlibdeps found.
-  EXPECT_EQ(control_field(dpkg_deb, kStandIn, "Depends"), kPrograms.name + " (= " + kVersion + ")\n");
-  EXPECT_EQ(control_field(dpkg_deb, kPrograms, "Section"), "science\n");
-  EXPECT_EQ(control_field(dpkg_deb, kPrograms, "Version"), kVersion + "\n");
-  const std::string depends = control_field(dpkg_deb, kPrograms, "Depends");
-  const std::vector<std::pair<std::string, std::string>> libraries = {{"libdw.so.1", "libdw1 (>= "},
-                                                                      {"libstdc++.so.6", "libstdc++6 (>= "},
-                                                                      {"libc.so.6", "libc6 (>= "},
-                                                                      {"librsvg-2.so.2", "librsvg2-2 (>= "},
-                                                                      {"libcairo.so.2", "libcairo2 (>= "}};
-  for (const char* program : {PROGRAM_colmerge, PROGRAM_colplot}) {
-    const RunResult needed = run_tool(readelf, {"--dynamic", program});
-    ASSERT_EQ(needed.exit_code, 0) << needed.err;
-    for (const auto& [library, dependency] : libraries) {
-      if (needed.out.find("[" + library + "]") == std::string::npos) continue;
-      EXPECT_NE(depends.find(dependency), std::string::npos) << library << " is not in Depends: " << depends;
-    }
-  }
-  // colplot of the package writes PDF and PNG: librsvg is in it.
-  EXPECT_NE(depends.find("librsvg2-2 (>= "), std::string::npos) << depends;
+  check_control_fields(dpkg_deb, readelf);
 
   // Installed with apt as root in CI, else used where it was unpacked.
   fs::path bin = unpacked_ / "usr/bin";
@@ -210,38 +252,8 @@ TEST_F(InstalledPackage, HoldsItsFilesInstallsAndWritesWhatTheBuildTreeWrites) {
     EXPECT_EQ(page.out, "/usr/share/man/man1/colmerge.1.gz\n");
   }
 
-  const std::vector<std::pair<std::string, std::string>> versions = {
-      {"colmerge", "colmerge 1.0.1\n"}, {"wsspick", "wsspick 1.03\n"}, {"colplot", testsupport::kColplotVersion}};
-  for (const auto& [program, version] : versions) {
-    const RunResult shown = run_tool((bin / program).string(), {"--version"});
-    EXPECT_EQ(shown.exit_code, 0) << program;
-    EXPECT_EQ(shown.out, version);
-  }
-
-  // The same replies, read from a file, on two copies of examples/: one for
-  // the package's programs, one for the build tree's.
-  TempDir work;
-  testsupport::write_file(work / "replies", "peak0001.DAT\n4\n0\n");
-  const std::vector<std::pair<std::string, std::pair<fs::path, fs::path>>> runs = {
-      {"package", {bin / "colmerge", bin / "colplot"}}, {"build", {PROGRAM_colmerge, PROGRAM_colplot}}};
-  for (const auto& [where, tools] : runs) {
-    SCOPED_TRACE(where);
-    const fs::path folder = work / where;
-    fs::copy(kSource / "examples", folder, fs::copy_options::recursive);
-    const RunResult merged = run_tool("/bin/sh", {"-c", "exec \"$0\" < ../replies", tools.first.string()}, 30, folder);
-    EXPECT_EQ(merged.exit_code, 0) << merged.out << merged.err;
-    // The chart beside the table, then the same chart as PDF and PNG.
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"All_peak.txt"},
-                                                 {"All_peak.txt", "-o", "All_peak.pdf"},
-                                                 {"All_peak.txt", "-o", "All_peak.png"}}) {
-      const RunResult plotted = run_tool(tools.second.string(), args, 30, folder);
-      EXPECT_EQ(plotted.exit_code, 0) << args.back() << ": " << plotted.out << plotted.err;
-    }
-  }
-  for (const char* file : {"All_peak.txt", "All_peak.csv", "All_peak.svg", "All_peak.pdf", "All_peak.png"}) {
-    ASSERT_TRUE(fs::exists(work / "build" / file)) << file;
-    EXPECT_EQ(read_file(work / "package" / file), read_file(work / "build" / file)) << file;
-  }
+  check_versions(bin);
+  check_same_as_build(bin);
 }
 
 }  // namespace
