@@ -149,48 +149,50 @@ const SizeCase kSizes[] = {
     {"70x50mm", "7", 7}, {"89x60mm", "7", 7}, {"89x60mm", "5", 5}, {"120x80mm", "8", 8}, {"183x100mm", "7", 7},
 };
 
+// One way to draw a chart: its inputs and options, and how a failure names
+// it.
+struct Variant {
+  std::vector<std::string> args;
+  std::string what;
+};
+
+// Draws each variant in dir with the long titles and the SEM band at every
+// size of kSizes, as a PDF, and checks that a reader can read every word.
+void expect_legible_at_every_size(const std::string& pdftotext, const fs::path& dir,
+                                  const std::vector<Variant>& variants) {
+  for (const SizeCase& c : kSizes) {
+    for (const Variant& variant : variants) {
+      std::vector<std::string> args = variant.args;
+      args.insert(args.end(), kTitles.begin(), kTitles.end());
+      args.insert(args.end(), {"--band", "sem", "--size", c.size, "--font-size", c.font_size, "-o", "c.pdf"});
+      const std::string what = std::string(c.size) + " at " + c.font_size + " pt, " + variant.what;
+      const RunResult result = colplot(dir, args);
+      ASSERT_EQ(result.exit_code, 0) << what << ": " << result.err;
+      expect_legible(read_page(pdftotext, dir / "c.pdf"), c.points, what);
+    }
+  }
+}
+
 TEST(ColplotLegibility, WordsStayOnThePageApartAndAtTheirSize) {
   NEED_PDF_AND_PNG();
   NEED_TOOL(pdftotext, "pdftotext");
   LongStems stems;
-  const std::vector<std::vector<std::string>> inputs = {
-      {"All_control_binding_replicate.txt"},
-      {"All_control_binding_replicate.txt", "All_inhibitor_binding_replicate.txt", "All_agonist_binding_replicate.txt"},
-      {"All_wide_ticks.txt"}};
-  for (const SizeCase& c : kSizes) {
-    for (const std::vector<std::string>& tables : inputs) {
-      std::vector<std::string> args = tables;
-      args.insert(args.end(), kTitles.begin(), kTitles.end());
-      args.insert(args.end(), {"--band", "sem", "--size", c.size, "--font-size", c.font_size, "-o", "c.pdf"});
-      const std::string what =
-          std::string(c.size) + " at " + c.font_size + " pt, " + std::to_string(tables.size()) + " table(s)";
-      const RunResult result = colplot(stems.dir.path(), args);
-      ASSERT_EQ(result.exit_code, 0) << what << ": " << result.err;
-      expect_legible(read_page(pdftotext, stems.dir / "c.pdf"), c.points, what);
-    }
-  }
+  expect_legible_at_every_size(pdftotext, stems.dir.path(),
+                               {{{"All_control_binding_replicate.txt"}, "1 table(s)"},
+                                {{"All_control_binding_replicate.txt", "All_inhibitor_binding_replicate.txt",
+                                  "All_agonist_binding_replicate.txt"},
+                                 "3 table(s)"},
+                                {{"All_wide_ticks.txt"}, "1 table(s)"}});
 }
 
 TEST(ColplotLegibility, MarkedRunsLabelsStayOnThePageAndApart) {
   NEED_PDF_AND_PNG();
   NEED_TOOL(pdftotext, "pdftotext");
   LongStems stems;
-  const std::vector<std::vector<std::string>> marks = {
-      {"--mark", "cross0001", "--mark", "cross0002"},
-      {"--mark", "cross0001", "--mark", "cross0002", "--mark", "cross0003"}};
-  for (const SizeCase& c : kSizes) {
-    for (const std::vector<std::string>& marked : marks) {
-      std::vector<std::string> args = {"All_crossing.txt"};
-      args.insert(args.end(), kTitles.begin(), kTitles.end());
-      args.insert(args.end(), marked.begin(), marked.end());
-      args.insert(args.end(), {"--band", "sem", "--size", c.size, "--font-size", c.font_size, "-o", "m.pdf"});
-      const std::string what =
-          std::string(c.size) + " at " + c.font_size + " pt, " + std::to_string(marked.size() / 2) + " marks";
-      const RunResult result = colplot(stems.dir.path(), args);
-      ASSERT_EQ(result.exit_code, 0) << what << ": " << result.err;
-      expect_legible(read_page(pdftotext, stems.dir / "m.pdf"), c.points, what);
-    }
-  }
+  expect_legible_at_every_size(
+      pdftotext, stems.dir.path(),
+      {{{"All_crossing.txt", "--mark", "cross0001", "--mark", "cross0002"}, "2 marks"},
+       {{"All_crossing.txt", "--mark", "cross0001", "--mark", "cross0002", "--mark", "cross0003"}, "3 marks"}});
 }
 
 TEST(ColplotLegibility, FitsChartWordsStayOnThePageAndApart) {
