@@ -114,6 +114,12 @@ const RefusalCase kRefusals[] = {
     // than 20 mm (56.69 pt) less 3.5 pt on either side.
     {"a title word too wide for a small chart", {"--size", "20x20mm", "--title", "Saturation binding"},
      "no room for the title on a chart of 20x20mm at 7 pt: give a larger --size or a smaller --font-size"},
+    // No axis titles, and the legend's widest entry, "average", is 4.094 em
+    // and a tenth at 7 pt, 31.52 pt, which with the swatch and its gap
+    // (14 and 3.5 pt) from 3.5 pt in ends at 52.52 pt, inside the 53.19 pt
+    // a 20 mm page leaves: what is too small is the plot area, not a title.
+    {"a plot area too small, and no axis title to blame", {"--size", "20x20mm", "--band", "none"},
+     "no room for the plot area on a chart of 20x20mm at 7 pt: give a larger --size or a smaller --font-size"},
 };
 // clang-format on
 

@@ -46,8 +46,13 @@ std::string_view overflow(const ChartGeometry& layout, const GeometryRequest& re
   const double plot_width = layout.plot.right - layout.plot.left;
   const double plot_height = layout.plot.bottom - layout.plot.top;
   if (widest(layout.title, measure(m, TextFace::title)) > m.picture_width - 2 * m.title_margin) return "the title";
-  if (widest(layout.x_title, measure(m, TextFace::plain)) > plot_width) return "the X axis title";
-  if (widest(layout.y_title, measure(m, TextFace::plain)) > plot_height) return "the Y axis title";
+  // An axis title that is not there takes no room, however small the plot.
+  if (!layout.x_title.empty() && widest(layout.x_title, measure(m, TextFace::plain)) > plot_width) {
+    return "the X axis title";
+  }
+  if (!layout.y_title.empty() && widest(layout.y_title, measure(m, TextFace::plain)) > plot_height) {
+    return "the Y axis title";
+  }
   for (std::size_t i = 0; i < layout.legend.size(); ++i) {
     const double end = layout.legend[i].x + m.legend_swatch + m.legend_text_gap + request.legend[i].text_width;
     if (end > m.picture_width - m.title_margin) return "the legend";
