@@ -25,7 +25,16 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kValues{
     {"--dpi", "a whole number"},
 }};
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Appended piece by piece: g++ 12 at -O3 takes "'" + std::string(text) for
+// an overlapping copy and warns (-Wrestrict), which fails the release build.
+std::string quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '\'';
+  out += text;
+  out += '\'';
+  return out;
+}
 
 UsageError given_twice(std::string_view what) { return UsageError(std::string(what) + " given twice"); }
 
