@@ -1,33 +1,19 @@
 #include "chart/page_size.hpp"
 
 namespace colplot {
+namespace {
 
-double PageSize::points_per(LengthUnit unit) {
-  switch (unit) {
-    case LengthUnit::mm:
-      return 72 / 25.4;
-    case LengthUnit::cm:
-      return 720 / 25.4;
-    case LengthUnit::in:
-      return 72;
-    case LengthUnit::pt:
-      return 1;
+const LengthUnitInfo& info(LengthUnit unit) {
+  for (const LengthUnitInfo& known : kLengthUnits) {
+    if (known.unit == unit) return known;
   }
-  return 1;
+  return kLengthUnits.back();
 }
 
-const char* unit_name(LengthUnit unit) {
-  switch (unit) {
-    case LengthUnit::mm:
-      return "mm";
-    case LengthUnit::cm:
-      return "cm";
-    case LengthUnit::in:
-      return "in";
-    case LengthUnit::pt:
-      return "pt";
-  }
-  return "";
-}
+}  // namespace
+
+double PageSize::points_per(LengthUnit unit) { return info(unit).points; }
+
+std::string_view unit_name(LengthUnit unit) { return info(unit).name; }
 
 }  // namespace colplot

@@ -3,11 +3,26 @@
 // the points a printed figure is measured in.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace colplot {
 
 enum class LengthUnit { mm, cm, in, pt };
+
+// Each unit's name, as --size and the SVG write it, and its length in points.
+struct LengthUnitInfo {
+  LengthUnit unit;
+  std::string_view name;
+  double points;
+};
+inline constexpr std::array<LengthUnitInfo, 4> kLengthUnits{{
+    {LengthUnit::mm, "mm", 72 / 25.4},
+    {LengthUnit::cm, "cm", 720 / 25.4},
+    {LengthUnit::in, "in", 72},
+    {LengthUnit::pt, "pt", 1},
+}};
 
 // Each side from kMinSideMm to kMaxSideMm.
 inline constexpr double kMinSideMm = 20;
@@ -25,6 +40,6 @@ struct PageSize {
 };
 
 // "mm", "cm", "in" or "pt".
-const char* unit_name(LengthUnit unit);
+std::string_view unit_name(LengthUnit unit);
 
 }  // namespace colplot

@@ -1,8 +1,8 @@
 #include "command/size_options.hpp"
 
-#include <array>
+#include <charconv>
 #include <cmath>
-#include <utility>
+#include <system_error>
 
 #include "base/number_text.hpp"
 #include "base/usage_text.hpp"
@@ -10,18 +10,11 @@
 namespace colplot {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, LengthUnit>, 4> kUnits{{
-    {"mm", LengthUnit::mm},
-    {"cm", LengthUnit::cm},
-    {"in", LengthUnit::in},
-    {"pt", LengthUnit::pt},
-}};
-
 // A side's length, or nothing when it is no number or out of range.
-std::optional<double> read_side(std::string_view text, LengthUnit unit) {
+std::optional<double> read_side(std::string_view text, double points_per_unit) {
   const std::optional<double> value = read_number<double>(text);
   if (!value || !std::isfinite(*value)) return std::nullopt;
-  const double mm = *value * PageSize::points_per(unit) * 25.4 / 72;
+  const double mm = *value * points_per_unit * 25.4 / 72;
   if (!(mm >= kMinSideMm && mm <= kMaxSideMm)) return std::nullopt;
   return value;
 }
@@ -29,13 +22,13 @@ std::optional<double> read_side(std::string_view text, LengthUnit unit) {
 }  // namespace
 
 PageSize read_page_size(std::string_view text) {
-  for (const auto& [name, unit] : kUnits) {
+  for (const auto& [unit, name, points] : kLengthUnits) {
     if (text.size() <= name.size() || text.substr(text.size() - name.size()) != name) continue;
     const std::string_view sides = text.substr(0, text.size() - name.size());
     const auto cross = sides.find('x');
     if (cross == std::string_view::npos) break;
-    const std::optional<double> width = read_side(sides.substr(0, cross), unit);
-    const std::optional<double> height = read_side(sides.substr(cross + 1), unit);
+    const std::optional<double> width = read_side(sides.substr(0, cross), points);
+    const std::optional<double> height = read_side(sides.substr(cross + 1), points);
     if (!width || !height) break;
     return PageSize{*width, *height, unit, std::string(text)};
   }
@@ -50,11 +43,9 @@ double read_font_size(std::string_view text) {
 
 int read_dpi(std::string_view text) {
   int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9' || value > kMaxDpi) throw dpi_refused(text);
-    value = value * 10 + (c - '0');
-  }
-  if (text.empty() || value < kMinDpi || value > kMaxDpi) throw dpi_refused(text);
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || value < kMinDpi || value > kMaxDpi) throw dpi_refused(text);
   return value;
 }
 
